@@ -1,0 +1,12 @@
+#include "content/Install.h"
+
+namespace content {
+
+void Install() {}
+
+void Launch()
+{
+    Install();
+}
+
+} // namespace content

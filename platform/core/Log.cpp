@@ -1,0 +1,28 @@
+#include "platform/core/Log.h"
+
+#include "platform/core/TypeName.h"
+
+#include <cstdio>
+
+namespace platform {
+
+void Log::Write(LogLevel level, std::string_view message)
+{
+    constexpr const char* kLabels[] = {"info", "warning", "error"};
+    const std::string line = fmt::format("[{}] {}\n", kLabels[static_cast<int>(level)], message);
+    std::fwrite(line.data(), 1, line.size(), stderr);
+    OnMessage.Raise(level, std::string(message));
+}
+
+void Log::CurrentException()
+{
+    try {
+        throw;
+    } catch (const std::exception& exception) {
+        Error("{}: {}", TypeName(typeid(exception)), exception.what());
+    } catch (...) {
+        Error("Unknown exception");
+    }
+}
+
+} // namespace platform

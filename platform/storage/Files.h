@@ -1,0 +1,33 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+/// Where things are, and whole-file reading and writing. Any thread.
+class Files {
+public:
+    /// The player's folder, `$XDG_DATA_HOME/tunnelbreak` unless set.
+    static std::filesystem::path DataFolder();
+    static void SetDataFolder(std::filesystem::path folder);
+    /// For what may be deleted at any time.
+    static std::filesystem::path CacheFolder();
+
+    /// The path of a shipped file such as "levels/common/000.json": in `assets/` beside the program or in the
+    /// installed share folder, or else among the assets that the build generates.
+    static std::filesystem::path AssetPath(const std::filesystem::path& relative);
+    /// The shipped files directly in `folder` with that extension (".json"), as sorted relative paths.
+    static std::vector<std::string> ListAssets(const std::filesystem::path& folder, std::string_view extension);
+
+    static std::optional<std::string> Read(const std::filesystem::path& file);
+    /// Writes a temporary file, syncs it and renames it, making folders as needed, so that the file is always whole.
+    /// With `previous`, the replaced file is kept under that name. Throws `std::system_error`.
+    static void WriteAtomically(const std::filesystem::path& file, std::string_view bytes,
+                                const std::filesystem::path& previous = {});
+};
+
+} // namespace platform
