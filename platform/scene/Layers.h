@@ -21,6 +21,10 @@ struct Layers {
     static constexpr int kSecondaryScene = 11;
     static constexpr int kPreview = 12;
     static constexpr int kBuilderGround = 13;
+    /// Whatever is solid in a level and cannot be dug: rock, walls, boxes. Diggable ground is on `kGround`.
+    static constexpr int kObstacle = 14;
+    /// Pickups, bombs and drills.
+    static constexpr int kItem = 15;
 
     static constexpr LayerMask kAll = ~0u;
     static constexpr LayerMask kDefaultRayMask = ~(1u << kIgnoreRays);
