@@ -1,0 +1,110 @@
+#include "framework/core/json/JSONSerializer.h"
+
+#include "framework/core/json/Json.h"
+
+#include <bit>
+#include <fmt/format.h>
+
+namespace framework::core {
+namespace {
+
+constexpr char32_t kReplacementCharacter = 0xFFFD;
+
+/// Takes one character off the front of UTF-8 text.
+char32_t TakeCodePoint(std::string_view& text)
+{
+    const auto lead = static_cast<unsigned char>(text.front());
+    text.remove_prefix(1);
+    const int length = std::countl_one(lead);
+    if (length == 0)
+        return lead;
+    if (length == 1 || length > 4)
+        return kReplacementCharacter;
+
+    char32_t code = lead & 0x7F >> length;
+    for (int i = 1; i < length; ++i) {
+        if (text.empty() || (text.front() & 0xC0) != 0x80)
+            return kReplacementCharacter;
+        code = code << 6 | (text.front() & 0x3F);
+        text.remove_prefix(1);
+    }
+    const bool isSurrogate = code >= 0xD800 && code <= 0xDFFF;
+    return code > 0x10FFFF || isSurrogate ? kReplacementCharacter : code;
+}
+
+std::string UnicodeEscape(unsigned code)
+{
+    if (code < 0x10000)
+        return fmt::format("\\u{:04x}", code);
+    return UnicodeEscape(0xD800 + ((code - 0x10000) >> 10)) + UnicodeEscape(0xDC00 + (code & 0x3FF));
+}
+
+} // namespace
+
+std::string JSONSerializer::Serialize(const JsonTree& value)
+{
+    JSONSerializer serializer;
+    serializer.SerializeValue(value);
+    return std::move(serializer.builder_);
+}
+
+void JSONSerializer::SerializeValue(const JsonTree& value)
+{
+    if (const auto* custom = value.If<JsonTree::Custom>())
+        SerializeValue(Json::ConverterOf(custom->value.type()).Serialize(custom->value));
+    else if (const auto* text = value.If<std::string>())
+        SerializeString(*text);
+    else if (const auto* flag = value.If<bool>())
+        builder_ += *flag ? "true" : "false";
+    else if (const auto* number = value.If<JsonTree::Number>())
+        builder_ += number->text;
+    else if (const auto* elements = value.If<JsonTree::Array>())
+        SerializeArray(*elements);
+    else if (const auto* members = value.If<JsonTree::Object>())
+        SerializeObject(*members);
+    else
+        builder_ += "null";
+}
+
+void JSONSerializer::SerializeArray(const JsonTree::Array& elements)
+{
+    builder_ += '[';
+    const char* separator = "";
+    for (const JsonTree& element : elements) {
+        builder_ += std::exchange(separator, ",");
+        SerializeValue(element);
+    }
+    builder_ += ']';
+}
+
+void JSONSerializer::SerializeObject(const JsonTree::Object& members)
+{
+    builder_ += '{';
+    const char* separator = "";
+    for (const auto& [key, value] : members) {
+        builder_ += std::exchange(separator, ",");
+        SerializeValue(key);
+        builder_ += ':';
+        SerializeValue(value);
+    }
+    builder_ += '}';
+}
+
+void JSONSerializer::SerializeString(std::string_view text)
+{
+    static constexpr std::u32string_view kEscaped = U"\"\\\b\f\n\r\t";
+    static constexpr std::string_view kEscapes = "\"\\bfnrt";
+    builder_ += '"';
+    while (!text.empty()) {
+        const char32_t code = TakeCodePoint(text);
+        if (const auto index = kEscaped.find(code); index != std::u32string_view::npos)
+            builder_ += {'\\', kEscapes[index]};
+        else if (code >= 32 && code <= 126)
+            builder_ += static_cast<char>(code);
+        else
+            builder_ += UnicodeEscape(code);
+    }
+    builder_ += '"';
+}
+
+} // namespace framework::core
