@@ -25,7 +25,7 @@ function(use_precompiled_header target name)
         add_custom_target(precompiled_${name} DEPENDS ${header}.gch)
     endif()
     add_dependencies(${target} precompiled_${name})
-    target_compile_options(${target} PRIVATE ${ARGN} -fpch-preprocess "SHELL:-include ${header}")
+    target_compile_options(${target} PRIVATE ${ARGN} -fpch-preprocess -Winvalid-pch "SHELL:-include ${header}")
 endfunction()
 
 # `level` applies to release builds; the sanitizer build has one level for everything.

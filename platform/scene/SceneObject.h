@@ -116,8 +116,8 @@ public:
     SceneId Scene() const;
     /// Moves this object's root out of its scene, so that no unloading destroys it.
     void KeepAcrossScenes();
-    /// The template whose root this object is, or null.
-    const std::shared_ptr<ObjectTemplate>& SourceTemplate() const { return template_; }
+    /// The template whose root this object is, while somebody holds it; or null.
+    std::shared_ptr<ObjectTemplate> SourceTemplate() const { return template_.lock(); }
 
 private:
     friend class Component;
@@ -147,12 +147,13 @@ private:
     void RecomputeActive(std::vector<Component*>& changed);
     void MarkDying();
     void Release();
+    SceneObject& Root() const;
 
     std::string name_;
     Transform* transform_ = nullptr;
     std::vector<Component*> components_;
     std::vector<std::unique_ptr<Component>> owned_;
-    std::shared_ptr<ObjectTemplate> template_;
+    std::weak_ptr<ObjectTemplate> template_;
     SceneId scene_ = SceneId::First;
     int layer_ = 0;
     bool activeSelf_ = true;

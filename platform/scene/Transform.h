@@ -46,7 +46,8 @@ public:
 
     Transform* Parent() const { return parent_; }
     /// Makes this the last child of `parent`, or a root when null, and runs the enable or disable hooks that
-    /// follow. Safe inside any hook. A destroyed parent, or one inside this subtree, is refused.
+    /// follow. Safe inside any hook. An object that is being destroyed stays where it is, and one that is moved
+    /// under such an object is destroyed too. A parent inside this subtree is refused.
     void SetParent(Transform* parent, bool keepWorldPose = true);
     /// Copy the list before a loop that re-parents or destroys at once.
     const std::vector<Transform*>& Children() const { return children_; }

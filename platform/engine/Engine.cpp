@@ -1,0 +1,108 @@
+#include "platform/engine/Engine.h"
+
+#include "platform/core/Log.h"
+#include "platform/core/Time.h"
+#include "platform/device/Application.h"
+#include "platform/input/Input.h"
+#include "platform/scene/SceneLoop.h"
+#include "platform/storage/Preferences.h"
+#include "platform/storage/Resources.h"
+
+namespace platform {
+namespace {
+
+bool isHidden = false;
+bool isShuttingDown = false;
+
+} // namespace
+
+void Engine::RunFrame(float seconds)
+{
+    if (isHidden || isShuttingDown)
+        return;
+    SceneLoop& scene = SceneLoop::Instance();
+
+    // Input.
+    Time::BeginFrame(seconds);
+    Input::BeginFrame();
+
+    // The game's own code.
+    scene.RunStartHooks();
+    RunFixedSteps();
+    scene.RunUpdates();
+    Routines::Run(Routines::Phase::Update);
+    Tasks::Pump();
+
+    // Tweens.
+
+    // Animators.
+
+    // What follows the final poses.
+    scene.RunLateUpdates();
+
+    // Layout.
+
+    // The picture, and the end of the frame.
+    Guarded([] { OnDraw.Raise(); });
+    Routines::Run(Routines::Phase::EndOfFrame);
+    scene.EndFrame();
+}
+
+void Engine::RunFixedSteps()
+{
+    while (Time::NextFixedStep()) {
+        SceneLoop::Instance().RunFixedUpdates();
+
+        // Physics and contacts.
+
+        // Routines that wait for a step.
+        Routines::Run(Routines::Phase::FixedStep);
+    }
+}
+
+void Engine::SetHidden(bool hidden)
+{
+    if (std::exchange(isHidden, hidden) == hidden)
+        return;
+    if (hidden) {
+        Input::CancelFingers();
+        Guarded([] { Application::OnVisibilityChanged.Raise(false); });
+    }
+    SceneLoop::Instance().RunPauseHooks(hidden);
+    if (!hidden)
+        Guarded([] { Application::OnVisibilityChanged.Raise(true); });
+}
+
+bool Engine::IsHidden()
+{
+    return isHidden;
+}
+
+void Engine::Shutdown()
+{
+    if (std::exchange(isShuttingDown, true))
+        return;
+    SceneLoop& scene = SceneLoop::Instance();
+    SetHidden(true);
+    const int savesBeforeQuit = Preferences::SaveCount();
+    scene.RunQuitHooks();
+    const bool gameSaved = Preferences::SaveCount() != savesBeforeQuit;
+
+    scene.DestroyEverything();
+    Routines::StopAll();
+    Tasks::Shutdown();
+    Guarded([] { OnShutdown.RaiseOnce(); });
+    Resources::Clear();
+    scene.DestroyEverything();
+
+    // Disable and destroy hooks write preferences too, after the game's own last save.
+    if (gameSaved)
+        Preferences::Save();
+}
+
+bool Engine::IsShuttingDown()
+{
+    return isShuttingDown;
+}
+
+} // namespace platform

@@ -1,0 +1,142 @@
+#include "platform/storage/Files.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <memory>
+#include <mutex>
+#include <system_error>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace platform {
+namespace {
+
+using File = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
+
+std::mutex folderMutex;
+fs::path chosenDataFolder;
+
+fs::path UserFolder(const char* variable, const char* underHome)
+{
+    const char* base = std::getenv(variable);
+    if (base && *base == '/')
+        return fs::path(base) / "tunnelbreak";
+    const char* home = std::getenv("HOME");
+    return fs::path(home ? home : ".") / underHome / "tunnelbreak";
+}
+
+/// The folder that holds `assets/` and `generated/`.
+fs::path FindShareFolder()
+{
+    std::error_code error;
+    const fs::path program = fs::read_symlink("/proc/self/exe", error).parent_path();
+    for (const fs::path& folder : {program, program.parent_path() / "share/tunnelbreak", program.parent_path()})
+        if (fs::is_directory(folder / "assets", error))
+            return folder;
+    return program;
+}
+
+void Check(bool succeeded, const fs::path& file)
+{
+    if (!succeeded)
+        throw std::system_error(errno, std::generic_category(), file.string());
+}
+
+void SyncFolder(const fs::path& folder)
+{
+    const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0)
+        return;
+    ::fsync(descriptor);
+    ::close(descriptor);
+}
+
+/// Gives `file` a second name without a moment in which either is missing or partial.
+void KeepCopy(const fs::path& file, const fs::path& copy)
+{
+    const fs::path temporary = copy.string() + ".tmp";
+    std::error_code error;
+    fs::remove(temporary, error);
+    fs::create_hard_link(file, temporary, error);
+    if (error)
+        fs::copy_file(file, temporary);
+    fs::rename(temporary, copy);
+}
+
+} // namespace
+
+fs::path Files::DataFolder()
+{
+    const std::lock_guard lock(folderMutex);
+    return chosenDataFolder.empty() ? UserFolder("XDG_DATA_HOME", ".local/share") : chosenDataFolder;
+}
+
+void Files::SetDataFolder(fs::path folder)
+{
+    const std::lock_guard lock(folderMutex);
+    chosenDataFolder = fs::absolute(folder);
+}
+
+fs::path Files::CacheFolder()
+{
+    const std::lock_guard lock(folderMutex);
+    return chosenDataFolder.empty() ? UserFolder("XDG_CACHE_HOME", ".cache") : chosenDataFolder / "cache";
+}
+
+fs::path Files::AssetPath(const fs::path& relative)
+{
+    static const fs::path share = FindShareFolder();
+    const fs::path authored = share / "assets" / relative;
+    const fs::path generated = share / "generated" / relative;
+    std::error_code error;
+    return !fs::exists(authored, error) && fs::exists(generated, error) ? generated : authored;
+}
+
+std::vector<std::string> Files::ListAssets(const fs::path& folder, std::string_view extension)
+{
+    std::vector<std::string> files;
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(AssetPath(folder), error))
+        if (entry.path().extension() == extension)
+            files.push_back(folder / entry.path().filename());
+    std::ranges::sort(files);
+    return files;
+}
+
+std::optional<std::string> Files::Read(const fs::path& path)
+{
+    const File file(std::fopen(path.c_str(), "rbe"), std::fclose);
+    if (!file)
+        return std::nullopt;
+    std::string bytes;
+    char buffer[1 << 14];
+    while (const size_t count = std::fread(buffer, 1, sizeof buffer, file.get()))
+        bytes.append(buffer, count);
+    return std::ferror(file.get()) ? std::nullopt : std::optional(std::move(bytes));
+}
+
+void Files::WriteAtomically(const fs::path& path, std::string_view bytes, const fs::path& previous)
+{
+    const fs::path folder = fs::absolute(path).parent_path();
+    const fs::path temporary = path.string() + ".tmp";
+    fs::create_directories(folder);
+    try {
+        const File file(std::fopen(temporary.c_str(), "wbe"), std::fclose);
+        Check(file != nullptr, temporary);
+        Check(bytes.empty() || std::fwrite(bytes.data(), bytes.size(), 1, file.get()) == 1, temporary);
+        Check(std::fflush(file.get()) == 0 && ::fsync(::fileno(file.get())) == 0, temporary);
+        if (!previous.empty() && fs::exists(path))
+            KeepCopy(path, previous);
+        fs::rename(temporary, path);
+    } catch (...) {
+        ::unlink(temporary.c_str());
+        throw;
+    }
+    SyncFolder(folder);
+}
+
+} // namespace platform

@@ -1,0 +1,217 @@
+#include "platform/storage/Preferences.h"
+
+#include "platform/core/Log.h"
+#include "platform/storage/Files.h"
+#include "platform/storage/Json.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+#include <limits>
+#include <mutex>
+
+namespace fs = std::filesystem;
+
+namespace platform {
+namespace {
+
+fs::path CurrentFile()
+{
+    return Files::DataFolder() / "preferences.json";
+}
+
+fs::path PreviousFile()
+{
+    return Files::DataFolder() / "preferences.previous.json";
+}
+
+std::optional<JsonValue> ParseStore(const std::string& text)
+{
+    // The store is flat; whatever is nested is dropped as it is read.
+    const auto isFlat = [](int depth, JsonValue::parse_event_t event, JsonValue&) {
+        using Kind = JsonValue::parse_event_t;
+        return depth == 0 || (event != Kind::object_start && event != Kind::array_start);
+    };
+    JsonValue values = JsonValue::parse(text, isFlat, false);
+    if (!values.is_object())
+        return std::nullopt;
+    JsonValue store = JsonValue::object();
+    for (auto& [key, value] : values.items())
+        if (value.is_number() || value.is_string())
+            store[key] = std::move(value);
+    return store;
+}
+
+class Store {
+public:
+    std::recursive_mutex mutex;
+    int saveCount = 0;
+
+    JsonValue& Values()
+    {
+        if (!values_)
+            Load();
+        return *values_;
+    }
+
+    const JsonValue* Find(std::string_view key)
+    {
+        const auto entry = Values().find(key);
+        return entry == Values().end() ? nullptr : &*entry;
+    }
+
+    std::string Text() { return Values().dump(1, ' ', false, JsonValue::error_handler_t::replace) + "\n"; }
+
+    void Load()
+    {
+        values_ = JsonValue::object();
+        isBlocked_ = false;
+        if (auto current = ReadOrSetAside(CurrentFile())) {
+            values_ = std::move(current);
+        } else if (auto previous = ReadOrSetAside(PreviousFile())) {
+            Log::Warning("Using the previous copy of the preferences, {}", PreviousFile().string());
+            values_ = std::move(previous);
+        }
+    }
+
+    bool Save()
+    {
+        ++saveCount;
+        try {
+            const std::string text = Text();
+            if (isBlocked_)
+                throw std::runtime_error("an unreadable file is in the way");
+            Files::WriteAtomically(CurrentFile(), text, PreviousFile());
+            return true;
+        } catch (const std::exception& error) {
+            Log::Error("Could not save the preferences to {}: {}", CurrentFile().string(), error.what());
+            return false;
+        }
+    }
+
+private:
+    std::optional<JsonValue> ReadOrSetAside(const fs::path& file)
+    {
+        std::error_code error;
+        if (!fs::exists(file, error))
+            return std::nullopt;
+        if (auto store = ParseStore(Files::Read(file).value_or("")))
+            return store;
+
+        fs::path aside;
+        int number = 0;
+        do
+            aside = fmt::format("{}.damaged-{}", file.string(), ++number);
+        while (fs::exists(aside, error));
+        fs::rename(file, aside, error);
+        isBlocked_ |= static_cast<bool>(error);
+        if (error)
+            Log::Error("{} cannot be read, nor set aside: {}", file.string(), error.message());
+        else
+            Log::Error("{} cannot be read; it was set aside as {}", file.string(), aside.filename().string());
+        return std::nullopt;
+    }
+
+    std::optional<JsonValue> values_;
+    /// Set while an unreadable file could not be moved away: saving would overwrite it.
+    bool isBlocked_ = false;
+};
+
+/// The store, locked for as long as this lives.
+class LockedStore {
+public:
+    Store* operator->() const { return &Instance(); }
+
+private:
+    static Store& Instance()
+    {
+        // Never destroyed: statics may write their last values as they die.
+        static Store& store = *new Store;
+        return store;
+    }
+
+    std::lock_guard<std::recursive_mutex> lock_{Instance().mutex};
+};
+
+} // namespace
+
+void Preferences::SetInt(std::string_view key, std::int32_t value)
+{
+    LockedStore()->Values()[std::string(key)] = value;
+}
+
+void Preferences::SetFloat(std::string_view key, float value)
+{
+    // JSON has no words for the values that are not finite.
+    constexpr float kLargest = std::numeric_limits<float>::max();
+    LockedStore()->Values()[std::string(key)] = std::isnan(value) ? 0.0f : std::clamp(value, -kLargest, kLargest);
+}
+
+void Preferences::SetString(std::string_view key, std::string_view value)
+{
+    LockedStore()->Values()[std::string(key)] = value;
+}
+
+std::int32_t Preferences::GetInt(std::string_view key, std::int32_t defaultValue)
+{
+    const LockedStore store;
+    const JsonValue* value = store->Find(key);
+    if (!value || !value->is_number_integer())
+        return defaultValue;
+    using Limits = std::numeric_limits<std::int32_t>;
+    const double number = value->get<double>();
+    return number < Limits::min() || number > Limits::max() ? defaultValue : value->get<std::int32_t>();
+}
+
+float Preferences::GetFloat(std::string_view key, float defaultValue)
+{
+    const LockedStore store;
+    const JsonValue* value = store->Find(key);
+    if (!value || !value->is_number_float() || std::abs(value->get<double>()) > std::numeric_limits<float>::max())
+        return defaultValue;
+    return value->get<float>();
+}
+
+std::string Preferences::GetString(std::string_view key, std::string_view defaultValue)
+{
+    const LockedStore store;
+    const JsonValue* value = store->Find(key);
+    return value && value->is_string() ? value->get<std::string>() : std::string(defaultValue);
+}
+
+bool Preferences::HasKey(std::string_view key)
+{
+    return LockedStore()->Find(key) != nullptr;
+}
+
+void Preferences::DeleteKey(std::string_view key)
+{
+    LockedStore()->Values().erase(std::string(key));
+}
+
+void Preferences::DeleteAll()
+{
+    LockedStore()->Values().clear();
+}
+
+bool Preferences::Save()
+{
+    return LockedStore()->Save();
+}
+
+int Preferences::SaveCount()
+{
+    return LockedStore()->saveCount;
+}
+
+void Preferences::Reload()
+{
+    LockedStore()->Load();
+}
+
+std::string Preferences::ToJson()
+{
+    return LockedStore()->Text();
+}
+
+} // namespace platform

@@ -1,0 +1,23 @@
+#include "platform/storage/TemporaryFolder.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <system_error>
+
+namespace platform {
+
+TemporaryFolder::TemporaryFolder()
+{
+    std::string pattern = std::filesystem::temp_directory_path() / "tunnelbreak-XXXXXX";
+    if (!::mkdtemp(pattern.data()))
+        throw std::system_error(errno, std::generic_category(), pattern);
+    path_ = pattern;
+}
+
+TemporaryFolder::~TemporaryFolder()
+{
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+}
+
+} // namespace platform
