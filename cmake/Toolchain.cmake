@@ -9,7 +9,7 @@ set(CMAKE_CXX_FLAGS_SANITIZE
     "-Og -g1 -fsanitize=address,undefined -fno-sanitize=vptr -fno-sanitize-recover=all -fno-omit-frame-pointer")
 
 add_compile_options(
-    -Wall -Wextra -Werror -Wno-unused-parameter -Wno-missing-field-initializers
+    -Wall -Wextra -Werror -Wno-unused-parameter -Wno-missing-field-initializers -Wno-range-loop-construct
     # GCC 12 reports these inside the standard library's own inlined code.
     -Wno-maybe-uninitialized -Wno-restrict -Wno-array-bounds -Wno-stringop-overflow -Wno-stringop-overread
     # Recorded level solutions must replay alike on every processor.

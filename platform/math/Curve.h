@@ -20,7 +20,8 @@ public:
 
     static Curve Constant(float value) { return {{0, value}}; }
     /// Straight lines between the keys.
-    static Curve Linear(std::vector<Key> keys = {{0, 0}, {1, 1}});
+    static Curve Linear(std::vector<Key> keys);
+    static Curve Linear() { return Linear({{0, 0}, {1, 1}}); }
     /// Flows through the keys, resting only at its peaks and ends.
     static Curve Smooth(std::vector<Key> keys);
     static Curve EaseInOut() { return {{0, 0}, {1, 1}}; }

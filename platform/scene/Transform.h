@@ -66,6 +66,8 @@ public:
     void SetAsLastSibling();
 
 private:
+    friend class ObjectTemplate;
+    friend class SceneLoop;
     friend class SceneObject;
 
     std::vector<Transform*>& Siblings() const;
