@@ -24,20 +24,12 @@ char32_t TakeCharacter(std::string_view& text) {
   return code;
 }
 
-std::optional<uint32_t> ParseNumber(std::string_view digits, int base) {
-  uint32_t value = 0;
+std::optional<int> ParseNumber(std::string_view digits) {
+  int value = 0;
   const char* const last = digits.data() + digits.size();
-  const auto [end, error] = std::from_chars(digits.data(), last, value, base);
-  if (error != std::errc() || end != last) return std::nullopt;
+  const auto [end, error] = std::from_chars(digits.data(), last, value);
+  if (error != std::errc() || end != last || value < 0) return std::nullopt;
   return value;
-}
-
-std::optional<Color> ParseHexColor(std::string_view digits) {
-  const std::optional<uint32_t> value = ParseNumber(digits, 16);
-  if (!value || (digits.size() != 6 && digits.size() != 8)) return std::nullopt;
-  const uint32_t rgba = digits.size() == 6 ? *value << 8 | 0xFF : *value;
-  const auto channel = [rgba](int shift) { return static_cast<float>(rgba >> shift & 0xFF) / 255; };
-  return Color{channel(24), channel(16), channel(8), channel(0)};
 }
 
 class Parser {
@@ -73,13 +65,13 @@ class Parser {
   }
 
   bool Apply(std::string_view tag) {
-    if (tag.starts_with("color=#")) {
-      const std::optional<Color> color = ParseHexColor(tag.substr(7));
+    if (tag.starts_with("color=")) {
+      const std::optional<Color> color = Color::Parse(tag.substr(6));
       if (color) colors_.push_back(*color);
       return color.has_value();
     }
     if (tag.starts_with("size=") && tag.ends_with('%')) {
-      const std::optional<uint32_t> percent = ParseNumber(tag.substr(5, tag.size() - 6), 10);
+      const std::optional<int> percent = ParseNumber(tag.substr(5, tag.size() - 6));
       if (percent) scales_.push_back(static_cast<float>(*percent) / 100);
       return percent.has_value();
     }

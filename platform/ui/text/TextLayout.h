@@ -3,7 +3,7 @@
 #include <span>
 #include <vector>
 
-#include "platform/math/Vector.h"
+#include "platform/math/Math.h"
 #include "platform/ui/text/RichText.h"
 
 namespace platform {
