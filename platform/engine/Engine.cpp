@@ -7,6 +7,7 @@
 #include "platform/scene/SceneLoop.h"
 #include "platform/storage/Preferences.h"
 #include "platform/storage/Resources.h"
+#include "platform/ui/Interface.h"
 
 namespace platform {
 namespace {
@@ -25,6 +26,7 @@ void Engine::RunFrame(float seconds)
     // Input.
     Time::BeginFrame(seconds);
     Input::BeginFrame();
+    Guarded(Interface::RoutePointers);
 
     // The game's own code.
     scene.RunStartHooks();
@@ -41,6 +43,7 @@ void Engine::RunFrame(float seconds)
     scene.RunLateUpdates();
 
     // Layout.
+    Guarded(Interface::LayOut);
 
     // The picture, and the end of the frame.
     Guarded([] { OnDraw.Raise(); });

@@ -91,7 +91,8 @@ void LayoutGroup::Arrange()
     if (setup_.fitsContent)
         rect.SetSize(size + setup_.padding.Total());
     const Vec2 spare = rect.Size() - setup_.padding.Total() - size;
-    const Vec2 corner = rect.LocalRect().Min() + Vec2(setup_.padding.left, setup_.padding.bottom) + spare * setup_.alignment;
+    const Vec2 corner =
+        rect.LocalRect().Min() + Vec2(setup_.padding.left, setup_.padding.bottom) + spare * setup_.alignment;
 
     Vec2 topLeft(corner.x, corner.y + size.y);
     for (size_t i = 0; i < children.size(); ++i) {

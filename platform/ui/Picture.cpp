@@ -41,7 +41,8 @@ void Picture::PaintFilled(Painter& painter, Rect rect) const
         // Each half turn is convex, and so can be cut out by two straight lines.
         for (float from = 0; from < amount; from += 0.5f) {
             const float to = std::min(amount, from + 0.5f);
-            painter.SetCuts({{rect.Center(), Rotated({1, 0}, -360 * from)}, {rect.Center(), Rotated({-1, 0}, -360 * to)}});
+            painter.SetCuts(
+                {{rect.Center(), Rotated({1, 0}, -360 * from)}, {rect.Center(), Rotated({-1, 0}, -360 * to)}});
             PaintWhole(painter, rect);
         }
         return;
@@ -83,8 +84,10 @@ void Picture::PaintSliced(Painter& painter, const Rect& rect) const
     const std::array<Vec2, 4> fractions{Vec2(0), low / spriteSize, 1.0f - high / spriteSize, Vec2(1)};
     for (int y = 0; y < 3; ++y) {
         for (int x = 0; x < 3; ++x) {
-            const Rect part = Rect::FromMinMax({fractions[x].x, fractions[y].y}, {fractions[x + 1].x, fractions[y + 1].y});
-            painter.DrawQuad(whole.Part(part), Rect::FromMinMax({lines[x].x, lines[y].y}, {lines[x + 1].x, lines[y + 1].y}), GetColor());
+            const Rect part =
+                Rect::FromMinMax({fractions[x].x, fractions[y].y}, {fractions[x + 1].x, fractions[y + 1].y});
+            painter.DrawQuad(whole.Part(part),
+                             Rect::FromMinMax({lines[x].x, lines[y].y}, {lines[x + 1].x, lines[y + 1].y}), GetColor());
         }
     }
 }

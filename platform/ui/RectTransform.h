@@ -34,7 +34,10 @@ struct Placement {
     Vec2 size{0};
 
     /// A fixed size whose centre is `position` away from a point of the parent.
-    static Placement At(Vec2 point, Vec2 position, Vec2 size) { return {point, point, anchor::kCenter, position, size}; }
+    static Placement At(Vec2 point, Vec2 position, Vec2 size)
+    {
+        return {point, point, anchor::kCenter, position, size};
+    }
     static Placement Centered(Vec2 position, Vec2 size) { return At(anchor::kCenter, position, size); }
     /// The whole parent, less `insets`.
     static Placement Fill(Insets insets = {});

@@ -59,12 +59,14 @@ Atlas::Glyph Atlas::GlyphOf(FontWeight weight, char32_t code, int pixelSize, flo
         return found->second;
 
     const float stretch = std::max(1.0f, static_cast<float>(pixelSize) / kLargestGlyph);
-    const GlyphImage drawn = Font::Get(weight).Rasterize(code, std::min(pixelSize, kLargestGlyph), outlinePixels / stretch);
+    const GlyphImage drawn =
+        Font::Get(weight).Rasterize(code, std::min(pixelSize, kLargestGlyph), outlinePixels / stretch);
     Glyph glyph;
     if (!drawn.image.pixels.empty()) {
         const Image image = WithMargin(drawn.image);
         const Vec2 corner = drawn.offset + Vec2(-1, 1 - image.height);
-        glyph = {Insert(image), Rect::FromMinMax(corner * stretch, (corner + Vec2(image.width, image.height)) * stretch)};
+        glyph = {Insert(image),
+                 Rect::FromMinMax(corner * stretch, (corner + Vec2(image.width, image.height)) * stretch)};
     }
     return glyphs_[key] = glyph;
 }
@@ -82,7 +84,8 @@ TextureRegion Atlas::Insert(const Image& image)
         StartOver();
     const Image padded = WithGutter(image);
     const auto suits = [&](const Shelf& shelf) {
-        return shelf.used + padded.width <= kSide && padded.height <= shelf.height && shelf.height <= padded.height * 3 / 2 + 8;
+        return shelf.used + padded.width <= kSide && padded.height <= shelf.height &&
+               shelf.height <= padded.height * 3 / 2 + 8;
     };
     auto shelf = std::ranges::find_if(shelves_, suits);
     if (shelf == shelves_.end()) {

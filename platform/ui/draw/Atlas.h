@@ -16,7 +16,9 @@ struct TextureRegion {
     /// The part given in fractions from the picture's bottom-left corner.
     TextureRegion Part(const Rect& part) const
     {
-        return {texture, {uv.x + uv.width * part.x, uv.y + uv.height * (1 - part.Max().y), uv.width * part.width, uv.height * part.height}};
+        return {texture,
+                {uv.x + uv.width * part.x, uv.y + uv.height * (1 - part.Max().y), uv.width * part.width,
+                 uv.height * part.height}};
     }
 };
 

@@ -13,7 +13,8 @@ void Painter::State::ClipTo(const Rect& localRect)
 }
 
 Painter::Painter(DrawList& list, const Mat4& canvasToWorld, bool depthTest)
-    : list_(list), canvasToWorld_(canvasToWorld), pixelsPerUnit_(Interface::DesignScale()), batch_{.depthTest = depthTest}
+    : list_(list), canvasToWorld_(canvasToWorld),
+      pixelsPerUnit_(Interface::DesignScale()), batch_{.depthTest = depthTest}
 {}
 
 void Painter::SetState(const State& state)
@@ -46,7 +47,8 @@ void Painter::DrawQuad(const TextureRegion& region, const Rect& rect, Color colo
     for (DrawVertex& vertex : polygon_)
         vertex.position = state_.localToCanvas * Vec4(vertex.position, 1);
     if (const std::optional<Rect>& clip = state_.clip)
-        for (const Cut& cut : {Cut{clip->Min(), {1, 0}}, {clip->Min(), {0, 1}}, {clip->Max(), {-1, 0}}, {clip->Max(), {0, -1}}})
+        for (const Cut& cut :
+             {Cut{clip->Min(), {1, 0}}, {clip->Min(), {0, 1}}, {clip->Max(), {-1, 0}}, {clip->Max(), {0, -1}}})
             Apply(cut);
 
     if (region.texture != batch_.texture) {
@@ -74,8 +76,10 @@ void Painter::DrawGlyph(const GlyphStyle& style, Vec2 pen, Color color)
 {
     const int pixelSize = std::max(1, RoundToInt(style.size * pixelsPerUnit_));
     const float unitsPerPixel = style.size / static_cast<float>(pixelSize);
-    const Atlas::Glyph glyph = Atlas::Shared().GlyphOf(style.weight, style.code, pixelSize, style.outline * pixelsPerUnit_);
-    DrawQuad(glyph.region, Rect::FromMinMax(pen + glyph.box.Min() * unitsPerPixel, pen + glyph.box.Max() * unitsPerPixel), color);
+    const Atlas::Glyph glyph =
+        Atlas::Shared().GlyphOf(style.weight, style.code, pixelSize, style.outline * pixelsPerUnit_);
+    DrawQuad(glyph.region,
+             Rect::FromMinMax(pen + glyph.box.Min() * unitsPerPixel, pen + glyph.box.Max() * unitsPerPixel), color);
 }
 
 void Painter::Flush()

@@ -144,7 +144,8 @@ float Font::Kerning(char32_t left, char32_t right)
 
 GlyphImage Font::Rasterize(char32_t code, int pixelSize, float outlinePixels)
 {
-    const Surface surface = drawing_->Render(code, pixelSize * kOversampling, RoundToInt(outlinePixels * kOversampling));
+    const Surface surface =
+        drawing_->Render(code, pixelSize * kOversampling, RoundToInt(outlinePixels * kOversampling));
     const SDL_Rect ink = surface ? InkBounds(*surface) : SDL_Rect{};
     if (SDL_RectEmpty(&ink))
         return {};
