@@ -60,7 +60,7 @@ struct MarchingSquares::Column {
     float spacing;
 };
 
-void MarchingSquares::Build(const DensityMap& map, std::vector<Vec3>& vertices, std::vector<std::uint32_t>& triangles)
+void MarchingSquares::Build(const DensityMap& map, std::vector<Vec3>& vertices, std::vector<int>& triangles)
 {
     vertices_ = &vertices;
     triangles_ = &triangles;

@@ -3,7 +3,6 @@
 #include "game/level/digging/DensityMap.h"
 
 #include <array>
-#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -14,7 +13,7 @@ namespace game::level {
 class MarchingSquares {
 public:
     /// Replaces the two lists. The vertices are centred on the grid, at z = 0. The map's border must be open.
-    void Build(const DensityMap& map, std::vector<Vec3>& vertices, std::vector<std::uint32_t>& triangles);
+    void Build(const DensityMap& map, std::vector<Vec3>& vertices, std::vector<int>& triangles);
 
     int OutlineCount() const { return static_cast<int>(outlineEnds_.size()); }
     /// Vertex indices from the outline's lowest one, which is repeated at the end.
@@ -49,7 +48,7 @@ private:
     int GetConnectedOutlineVertex(int crossing) const;
 
     std::vector<Vec3>* vertices_ = nullptr;
-    std::vector<std::uint32_t>* triangles_ = nullptr;
+    std::vector<int>* triangles_ = nullptr;
     std::vector<ControlNode> leftNodes_;
     std::vector<ControlNode> rightNodes_;
     std::vector<float> rowPositions_;
