@@ -13,7 +13,8 @@ namespace fs = std::filesystem;
 
 std::string Prefixed(std::string_view str, std::string_view prefix)
 {
-    return str.find(prefix) != std::string_view::npos ? std::string(str) : fmt::format(FORMAT_PATH_ADDITION, prefix, str);
+    return str.find(prefix) != std::string_view::npos ? std::string(str)
+                                                      : fmt::format(FORMAT_PATH_ADDITION, prefix, str);
 }
 
 /// A mark at either end of the text does not count.

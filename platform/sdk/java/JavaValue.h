@@ -74,9 +74,11 @@ decltype(auto) ApplyJavaArguments(Function&& function, const JavaArguments& argu
 {
     if (arguments.size() != sizeof...(Args))
         throw JavaException("A Java call has the wrong number of arguments.");
-    return [&]<std::size_t... Index>(std::index_sequence<Index...>) -> decltype(auto) {
+    return [&]<std::size_t... Index>(std::index_sequence<Index...>)->decltype(auto)
+    {
         return function(arguments[Index].As<std::decay_t<Args>>()...);
-    }(std::index_sequence_for<Args...>());
+    }
+    (std::index_sequence_for<Args...>());
 }
 
 /// An implementation of a Java interface by the game. The Java side keeps it and may call it from any thread.
