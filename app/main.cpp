@@ -3,6 +3,7 @@
 
 int main()
 {
+    content::Install();
     content::Launch();
     platform::Engine::Shutdown();
 }

@@ -4,9 +4,6 @@ namespace content {
 
 void Install() {}
 
-void Launch()
-{
-    Install();
-}
+void Launch() {}
 
 } // namespace content

@@ -5,7 +5,7 @@ namespace content {
 /// Registers everything authored: resources, scenes and the stand-ins' looks. Nothing is built or started yet.
 void Install();
 
-/// Installs the content and loads the first scene, which starts the game.
+/// Loads the first scene, which starts the game. The content must be installed.
 void Launch();
 
 } // namespace content

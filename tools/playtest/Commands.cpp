@@ -1,0 +1,13 @@
+#include "tools/playtest/Commands.h"
+
+namespace tools {
+
+// Each group is defined in the source file of its name.
+void AddDeviceCommands(Session& session);
+
+void AddCommands(Session& session)
+{
+    AddDeviceCommands(session);
+}
+
+} // namespace tools
