@@ -1,0 +1,83 @@
+#pragma once
+
+#include "platform/camera/CameraConfiner.h"
+#include "platform/camera/Shot.h"
+#include "platform/scene/Component.h"
+
+namespace platform {
+
+/// How a rig keeps its target in view.
+struct RigFraming {
+    /// From the framed point back to the rig, along the rig's own axis.
+    float distance = 10;
+    /// From the target to the framed point, in world space.
+    Vec3 offset{0};
+    /// For each world axis, roughly the seconds by which the rig trails a moving target; 0 sticks to it.
+    Vec3 lag{0};
+};
+
+/// A hand-held tremor, on top of the framing and the confiner.
+struct RigNoise {
+    /// The largest offset, in world units.
+    float amplitudeGain = 0;
+    /// Swings a second.
+    float frequencyGain = 0;
+};
+
+/// A viewpoint that a `CameraDirector` can give to the real camera. With a target it moves its own object to frame it,
+/// keeping its rotation; without one, or once the target is gone, it stays where it is. A `CameraConfiner` on the same
+/// object limits it.
+class CameraRig final : public Component {
+public:
+    struct Setup {
+        int priority = 0;
+        /// Only a director of the same channel uses the rig.
+        int channel = 0;
+        Ref<Transform> target;
+        RigFraming framing;
+        /// See `Camera`.
+        float fieldOfView = 60;
+        Vec2 lensShift{0};
+        /// The seconds that the camera takes to come over to this rig; by default the director's.
+        std::optional<float> blendSeconds;
+    };
+
+    explicit CameraRig(Setup setup) : setup_(std::move(setup)) {}
+
+    int Priority() const { return setup_.priority; }
+    /// Among equals, the rig that was enabled or given its priority last wins.
+    void SetPriority(int priority);
+    Transform* Target() const { return setup_.target; }
+    void SetTarget(Transform* target) { setup_.target = target; }
+    float FieldOfView() const { return setup_.fieldOfView; }
+    void SetFieldOfView(float degrees) { setup_.fieldOfView = degrees; }
+    float FramingDistance() const { return setup_.framing.distance; }
+    void SetFramingDistance(float distance) { setup_.framing.distance = distance; }
+    RigFraming& Framing() { return setup_.framing; }
+    RigNoise& Noise() { return noise_; }
+
+    /// Drops the lag once, as after enabling: the next frame shows the target where it is.
+    void SnapToTarget() { isSettled_ = false; }
+    /// What the rig saw at the last update.
+    const Shot& CurrentShot() const { return shot_; }
+
+private:
+    friend class CameraDirector;
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void Advance(float seconds, float aspect);
+    void Follow(Vec3 point, float seconds);
+    bool Outranks(const CameraRig& other) const;
+
+    Setup setup_;
+    RigNoise noise_;
+    Shot shot_;
+    std::optional<Vec3> framedPoint_;
+    Vec3 velocity_{0};
+    float noisePhase_ = 0;
+    std::uint64_t claim_ = 0;
+    bool isSettled_ = false;
+};
+
+} // namespace platform
