@@ -175,11 +175,16 @@ bool LayerPlayer::Holds(const When& condition) const
 {
     const float value = animator_.Float(condition.parameter);
     switch (condition.test) {
-    case When::Test::Trigger: return value != 0;
-    case When::Test::Equal: return value == condition.value;
-    case When::Test::Above: return value > condition.value;
-    case When::Test::Below: return value < condition.value;
-    case When::Test::AtEnd: return playing_.back().time >= 1 - kEndTolerance;
+    case When::Test::Trigger:
+        return value != 0;
+    case When::Test::Equal:
+        return value == condition.value;
+    case When::Test::Above:
+        return value > condition.value;
+    case When::Test::Below:
+        return value < condition.value;
+    case When::Test::AtEnd:
+        return playing_.back().time >= 1 - kEndTolerance;
     }
     return false;
 }
@@ -191,7 +196,8 @@ std::optional<LayerPlayer::Change> LayerPlayer::TakeExit(const AnimatorState& fr
         if (!std::ranges::all_of(exit.conditions, [this](const When& condition) { return Holds(condition); }))
             continue;
         const size_t to = *FindState(exit.to);
-        if (&from == &layer_.anyState && to == playing_.back().state && std::ranges::none_of(exit.conditions, isTrigger))
+        if (&from == &layer_.anyState && to == playing_.back().state &&
+            std::ranges::none_of(exit.conditions, isTrigger))
             continue;
         for (const When& condition : exit.conditions)
             if (isTrigger(condition))

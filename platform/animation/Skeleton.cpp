@@ -50,8 +50,8 @@ int Skeleton::BoneSlot(Transform& transform, Clip::Channel channel)
 {
     auto bone = std::ranges::find_if(bones_, [&](const Bone& known) { return known.transform == &transform; });
     if (bone == bones_.end()) {
-        bone = bones_.insert(bone,
-                             {&transform, transform.LocalPosition(), transform.LocalScale(), transform.LocalRotation()});
+        bone = bones_.insert(
+            bone, {&transform, transform.LocalPosition(), transform.LocalScale(), transform.LocalRotation()});
         bone->slots.fill(kUnbound);
     }
     int& slot = bone->slots[static_cast<size_t>(channel)];

@@ -1,12 +1,17 @@
 #include "platform/engine/Engine.h"
 
+#include "platform/animation/Animator.h"
+#include "platform/animation/ClipPlayer.h"
+#include "platform/camera/CameraDirector.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/device/Application.h"
 #include "platform/input/Input.h"
+#include "platform/particles/ParticleSystem.h"
 #include "platform/scene/SceneLoop.h"
 #include "platform/storage/Preferences.h"
 #include "platform/storage/Resources.h"
+#include "platform/tween/Tweens.h"
 #include "platform/ui/Interface.h"
 
 namespace platform {
@@ -36,11 +41,18 @@ void Engine::RunFrame(float seconds)
     Tasks::Pump();
 
     // Tweens.
+    Tweens::Update();
 
     // Animators.
+    Animator::UpdateAll();
+    ClipPlayer::UpdateAll();
 
     // What follows the final poses.
     scene.RunLateUpdates();
+
+    // Camera rigs and particles.
+    CameraDirector::UpdateAll();
+    ParticleSystem::UpdateAll();
 
     // Layout.
     Guarded(Interface::LayOut);
@@ -55,6 +67,7 @@ void Engine::RunFixedSteps()
 {
     while (Time::NextFixedStep()) {
         SceneLoop::Instance().RunFixedUpdates();
+        Tweens::FixedUpdate();
 
         // Physics and contacts.
 
@@ -93,6 +106,7 @@ void Engine::Shutdown()
 
     scene.DestroyEverything();
     Routines::StopAll();
+    Tweens::KillAll();
     Tasks::Shutdown();
     Guarded([] { OnShutdown.RaiseOnce(); });
     Resources::Clear();
