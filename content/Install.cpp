@@ -1,9 +1,31 @@
 #include "content/Install.h"
 
+#include "content/catalogue/Areas.h"
+#include "content/catalogue/Catalogue.h"
+#include "content/shell/FirstScene.h"
+#include "framework/core/scheduling/ThreadDispatcher.h"
+#include "platform/scene/Scenes.h"
+
 namespace content {
 
-void Install() {}
+void Install()
+{
+    Catalogue catalogue;
+    AddShellContent(catalogue);
+    AddUiContent(catalogue);
+    AddLevelContent(catalogue);
+    AddObjectsContent(catalogue);
+    AddCharactersContent(catalogue);
+    AddCarsContent(catalogue);
+    AddEffectsContent(catalogue);
+    AddRewardsContent(catalogue);
+    AddBuilderContent(catalogue);
+}
 
-void Launch() {}
+void Launch()
+{
+    ThreadDispatcher::Initialize();
+    Scenes::LoadFirst(kFirstScene);
+}
 
 } // namespace content

@@ -11,8 +11,7 @@ NAMED_ENUM(LocationType, None, CharactersHouse, Beach);
 NAMED_ENUM(BuilderMode, None, Construction, Decoration);
 
 /// The decorations of the builder locations. The names are saved.
-NAMED_ENUM(DecorationType, None, DogHouse, Bicycle, Cat, Crow, Flowers, Grill, Postbox, Swing,
-           Boombox, Buoys, ChangingCabins, Cocktails, DeadlySituation, IceCreamCart, Island,
-           Submarine, Flamingo, Parrot, Tortoise);
+NAMED_ENUM(DecorationType, None, DogHouse, Bicycle, Cat, Crow, Flowers, Grill, Postbox, Swing, Boombox, Buoys,
+           ChangingCabins, Cocktails, DeadlySituation, IceCreamCart, Island, Submarine, Flamingo, Parrot, Tortoise);
 
-}  // namespace game::builder
+} // namespace game::builder

@@ -7,4 +7,4 @@ namespace game::level {
 /// The kind of a level. The numbers are saved and the names are reported to analytics.
 NAMED_ENUM(LevelCategoryType, None, Common, Bonus, Shop);
 
-}  // namespace game::level
+} // namespace game::level

@@ -5,7 +5,6 @@
 namespace game::level {
 
 /// Keys the praise labels shown during a level.
-NAMED_ENUM(PerfectType, None, PerfectEscape, Movement, Flying, Explosion, JoinGroup, Death,
-           Treasure, BankRobbery);
+NAMED_ENUM(PerfectType, None, PerfectEscape, Movement, Flying, Explosion, JoinGroup, Death, Treasure, BankRobbery);
 
-}  // namespace game::level
+} // namespace game::level

@@ -5,8 +5,7 @@
 namespace game::rewards {
 
 /// The getaway cars. The numbers are saved.
-NAMED_ENUM(CarSkinType, None, SmallTruck, GarbageTruck, Ambulance, HippieCar, IceCreamVan,
-           YellowBus, FireTruck, HyperTruck, JailBusters, MonsterTruck, Taxi, MuscleCar,
-           GlamorousCar, HotRod, Camper);
+NAMED_ENUM(CarSkinType, None, SmallTruck, GarbageTruck, Ambulance, HippieCar, IceCreamVan, YellowBus, FireTruck,
+           HyperTruck, JailBusters, MonsterTruck, Taxi, MuscleCar, GlamorousCar, HotRod, Camper);
 
-}  // namespace game::rewards
+} // namespace game::rewards

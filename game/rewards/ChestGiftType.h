@@ -7,4 +7,4 @@ namespace game::rewards {
 /// The kind of the best prize in a chest. The numbers are saved.
 NAMED_ENUM(ChestGiftType, None, Coins, Car, Skin);
 
-}  // namespace game::rewards
+} // namespace game::rewards

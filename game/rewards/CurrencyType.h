@@ -10,4 +10,4 @@ NAMED_ENUM(CurrencyType, None, Soft, BuilderProgress);
 /// How big a heap of coins an icon shows.
 NAMED_ENUM(SoftCurrencyValueType, None, Small, Medium, Large, ExtraLarge);
 
-}  // namespace game::rewards
+} // namespace game::rewards

@@ -7,4 +7,4 @@ namespace game::ui {
 /// Keys the popups.
 NAMED_ENUM(UiPopupType, None, NoVideo, NoInternet, RateUs, Settings, NewItem);
 
-}  // namespace game::ui
+} // namespace game::ui

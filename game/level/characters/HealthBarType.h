@@ -7,4 +7,4 @@ namespace game::level {
 /// Whose health a fight's bar shows.
 NAMED_ENUM(HealthBarType, None, Player, Enemy);
 
-}  // namespace game::level
+} // namespace game::level

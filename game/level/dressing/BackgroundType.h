@@ -7,4 +7,4 @@ namespace game::level {
 /// Selects the clear colour of the background camera.
 NAMED_ENUM(BackgroundType, Type_0, Type_1, Type_2, Type_3);
 
-}  // namespace game::level
+} // namespace game::level

@@ -7,4 +7,4 @@ namespace game::level {
 /// The places that levels are dressed as; the builder has locations of its own.
 NAMED_ENUM(LocationType, None, Prison, Area51, Bank, Castle);
 
-}  // namespace game::level
+} // namespace game::level

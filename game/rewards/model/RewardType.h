@@ -7,4 +7,4 @@ namespace game::rewards {
 /// What a reward record grants.
 NAMED_ENUM(RewardType, None, CarSkin, CharacterSkin, Currency);
 
-}  // namespace game::rewards
+} // namespace game::rewards

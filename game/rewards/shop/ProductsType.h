@@ -7,4 +7,4 @@ namespace game::rewards {
 /// What a shop level sells. The numbers are saved.
 NAMED_ENUM(ProductsType, None, Cars, Skins);
 
-}  // namespace game::rewards
+} // namespace game::rewards

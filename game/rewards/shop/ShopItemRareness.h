@@ -7,4 +7,4 @@ namespace game::rewards {
 /// How special a skin or a car is.
 NAMED_ENUM(ShopItemRareness, None, Common, Uncommon, Rare, Epic);
 
-}  // namespace game::rewards
+} // namespace game::rewards

@@ -24,4 +24,4 @@ struct AdShowingPlacements {
     static constexpr const char* Decoration = "decoration";
 };
 
-}  // namespace game::shell
+} // namespace game::shell

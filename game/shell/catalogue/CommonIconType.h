@@ -7,4 +7,4 @@ namespace game::shell {
 /// Keys the icons that belong to no particular item.
 NAMED_ENUM(CommonIconType, None, SoftCurrencyRegular, SoftCurrencyMedium, SoftCurrencyLarge);
 
-}  // namespace game::shell
+} // namespace game::shell

@@ -5,9 +5,8 @@
 namespace game::shell {
 
 /// Keys the templates of small shared pieces.
-NAMED_ENUM(CommonPrefabType, None, LevelFinishWidget, ShopItemNoMoneyAnnouncer, LoaderFakeCamera,
-           Announcer, Cross, LadderTile, Loader, LevelsProgressPoint, LevelsProgressPointBonus,
-           SpikeTile, CustomDevContent, Emoji, BuilderCharacter, LevelsProgressPointShop,
-           CollectionPagePoint, MoveCharacter, DecorationCell);
+NAMED_ENUM(CommonPrefabType, None, LevelFinishWidget, ShopItemNoMoneyAnnouncer, LoaderFakeCamera, Announcer, Cross,
+           LadderTile, Loader, LevelsProgressPoint, LevelsProgressPointBonus, SpikeTile, CustomDevContent, Emoji,
+           BuilderCharacter, LevelsProgressPointShop, CollectionPagePoint, MoveCharacter, DecorationCell);
 
-}  // namespace game::shell
+} // namespace game::shell

@@ -132,4 +132,4 @@ struct SoundsKeys {
     static constexpr const char* Character_voice_start_run_05 = "Character_voice_start_run_05";
 };
 
-}  // namespace game::shell
+} // namespace game::shell

@@ -8,6 +8,8 @@
 #include "platform/core/OrderedMap.h"
 #include "platform/scene/ObjectTemplate.h"
 
+#include <map>
+
 namespace game::shell {
 
 /// Plays the catalogue's sounds by key, on pooled players, and pauses them with the game.

@@ -10,7 +10,7 @@ void PoolableObjectHelper::Restore(SceneObject* object)
     if (!object || object->IsBeingDestroyed())
         return;
 
-    if (!PoolManager::Instance().Pool().Restore(object))
+    if (!PoolManager::Instance().Pool().Restore(*object))
         object->Destroy();
     else if (auto* destroyable = object->Get<IDestroyable>())
         destroyable->CustomDestroy();

@@ -46,4 +46,4 @@ struct NotificationKeys {
     };
 };
 
-}  // namespace game::shell
+} // namespace game::shell

@@ -7,4 +7,4 @@ namespace game::shell {
 /// The 3D scenes shown behind screens.
 NAMED_ENUM(CommonSceneType, None, CompleteCommon, CompleteBonus, Builder, NewCar);
 
-}  // namespace game::shell
+} // namespace game::shell

@@ -110,4 +110,4 @@ struct GamePrefs {
     };
 };
 
-}  // namespace game::shell
+} // namespace game::shell

@@ -450,7 +450,8 @@ void GameStatistics::SetIsBuilderProgressRecalculated(bool value)
 
 float GameStatistics::CharacterMaxMovementSpeed() const
 {
-    return CustomPlayerPrefs::GetFloat(GamePrefs::CharacterMaxMovementSpeed, AbTestData::Instance().characterMaxMovementSpeed);
+    return CustomPlayerPrefs::GetFloat(GamePrefs::CharacterMaxMovementSpeed,
+                                       AbTestData::Instance().characterMaxMovementSpeed);
 }
 
 void GameStatistics::SetCharacterMaxMovementSpeed(float value)
@@ -460,7 +461,8 @@ void GameStatistics::SetCharacterMaxMovementSpeed(float value)
 
 float GameStatistics::CharacterMovementForce() const
 {
-    return CustomPlayerPrefs::GetFloat(GamePrefs::CharacterMovementForce, AbTestData::Instance().characterMovementForce);
+    return CustomPlayerPrefs::GetFloat(GamePrefs::CharacterMovementForce,
+                                       AbTestData::Instance().characterMovementForce);
 }
 
 void GameStatistics::SetCharacterMovementForce(float value)

@@ -64,7 +64,9 @@ void AbTestData::FillBuilder()
     builderLevelUpProgress = {10, 60, 105, 360, 450, 570, 660};
 
     using enum builder::DecorationType;
-    decorationsSequence = {Crow, Bicycle, Cat, Postbox, DogHouse, Flowers, Grill, Swing, Tortoise, Flamingo, Buoys, ChangingCabins, DeadlySituation, Island, Parrot, Cocktails, Submarine, IceCreamCart, Boombox};
+    decorationsSequence = {Crow,   Bicycle,   Cat,       Postbox,      DogHouse,       Flowers,         Grill,
+                           Swing,  Tortoise,  Flamingo,  Buoys,        ChangingCabins, DeadlySituation, Island,
+                           Parrot, Cocktails, Submarine, IceCreamCart, Boombox};
     decorationInfos = {
         {DogHouse, {.stagesCount = 2, .unlockLevel = 2, .upgradeReward = 5}},
         {Bicycle, {.stagesCount = 1, .unlockLevel = 1, .upgradeReward = 2}},
@@ -92,18 +94,9 @@ void AbTestData::FillCars()
 {
     using enum rewards::CarSkinType;
     carPrices = {
-        {SmallTruck, kNotForSale},
-        {GarbageTruck, kVideo},
-        {Ambulance, Coins(2500)},
-        {HippieCar, Coins(500)},
-        {IceCreamVan, Coins(2500)},
-        {YellowBus, kVideo},
-        {FireTruck, kVideo},
-        {HyperTruck, Coins(5000)},
-        {JailBusters, Coins(2500)},
-        {MonsterTruck, Coins(1250)},
-        {Taxi, Coins(300)},
-        {MuscleCar, kVideo},
+        {SmallTruck, kNotForSale},  {GarbageTruck, kVideo},      {Ambulance, Coins(2500)}, {HippieCar, Coins(500)},
+        {IceCreamVan, Coins(2500)}, {YellowBus, kVideo},         {FireTruck, kVideo},      {HyperTruck, Coins(5000)},
+        {JailBusters, Coins(2500)}, {MonsterTruck, Coins(1250)}, {Taxi, Coins(300)},       {MuscleCar, kVideo},
         {GlamorousCar, Coins(500)},
     };
     bannedCars = {Camper};
@@ -163,7 +156,12 @@ void AbTestData::FillCharacterSkins()
         {YellowScammer, Coins(500)},
         {Chemist, kNotForSale},
     };
-    bannedCharacterSkins = {BlondieGirl, RedheadGirl, ColoredQueen, StrippedQueen, BlackHooligan, RedHooligan, RedThief, OrangeThief, GreyBandit, BlackBandit, DarkCop, LightCop, OrangeHazmatGuy, StrippedHazmatGuy, RedTrooper, DressedZombie, OrangeZombie, WhitePrisoner, StrippedPrisoner, BlackKiller, YellowKiller, BlackMafia, GreyMafia, BlueBiker, StrippedBiker, GreenJoker, VioletJoker, PurpleScammer, YellowScammer, Chemist};
+    bannedCharacterSkins = {BlondieGirl,   RedheadGirl,  ColoredQueen,    StrippedQueen,     BlackHooligan,
+                            RedHooligan,   RedThief,     OrangeThief,     GreyBandit,        BlackBandit,
+                            DarkCop,       LightCop,     OrangeHazmatGuy, StrippedHazmatGuy, RedTrooper,
+                            DressedZombie, OrangeZombie, WhitePrisoner,   StrippedPrisoner,  BlackKiller,
+                            YellowKiller,  BlackMafia,   GreyMafia,       BlueBiker,         StrippedBiker,
+                            GreenJoker,    VioletJoker,  PurpleScammer,   YellowScammer,     Chemist};
 }
 
 } // namespace game::shell

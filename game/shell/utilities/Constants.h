@@ -21,4 +21,4 @@ struct VideoRewardKeys {
     static constexpr const char* OpenSingleChest = "open_single_chest";
 };
 
-}  // namespace game::shell
+} // namespace game::shell

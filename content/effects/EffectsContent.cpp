@@ -1,0 +1,8 @@
+#include "content/catalogue/Areas.h"
+#include "content/catalogue/Catalogue.h"
+
+namespace content {
+
+void AddEffectsContent(Catalogue&) {}
+
+} // namespace content

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "game/Vocabulary.h"
+#include "platform/core/Enum.h"
+
+#include <string>
+#include <typeindex>
+
+namespace game::shell {
+
+/// A member of any named enumeration, as a key into the catalogue: its type selects the storage, its name the entry.
+struct CatalogueKey {
+    template <NamedEnum K>
+    CatalogueKey(K key) : type(typeid(K)), name(EnumName(key))
+    {}
+
+    std::type_index type;
+    std::string name;
+};
+
+} // namespace game::shell
