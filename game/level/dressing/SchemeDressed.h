@@ -11,10 +11,10 @@ class LevelBase;
 class SchemeDressed : public Component {
 protected:
     virtual void ApplyColorScheme(const CustomColorScheme& colorScheme) = 0;
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
-    void OnEnable() final;
-    void OnDisable() final;
     void LevelManager_OnLevelCreated(LevelBase& level);
 };
 
