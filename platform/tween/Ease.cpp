@@ -1,6 +1,5 @@
 #include "platform/tween/Ease.h"
 
-#define GLM_ENABLE_EXPERIMENTAL
 #include <glm/gtx/easing.hpp>
 
 namespace platform {

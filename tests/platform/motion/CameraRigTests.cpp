@@ -51,7 +51,8 @@ TEST_F(CameraRigTest, BlendsToTheHighestPriorityOfItsChannel)
 TEST_F(CameraRigTest, TrailsItsTargetAndHoldsWhenItIsGone)
 {
     target.SetPosition({3, 0, 0});
-    CameraRig& rig = RigAt(0, {.target = &target, .framing = {.distance = 20, .offset = {0, -2, 0}, .lag = Vec3(0.3f)}});
+    CameraRig& rig =
+        RigAt(0, {.target = &target, .framing = {.distance = 20, .offset = {0, -2, 0}, .lag = Vec3(0.3f)}});
     RunFrames();
     EXPECT_EQ(Eye(), Vec3(3, -2, -20));
 
