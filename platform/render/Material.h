@@ -67,7 +67,7 @@ struct Material final : Asset {
     /// Takes the place of `texture`.
     SurfacePattern pattern = SurfacePattern::None;
     /// World units to one repeat of the pattern.
-    float patternSize = 12;
+    float patternSize = 16;
     /// Lays the pattern over the object's own x and y, for things that move.
     bool patternFollowsObject = false;
 

@@ -1,0 +1,50 @@
+#include "platform/render/MeshRenderer.h"
+
+#include "platform/render/DrawList.h"
+#include "platform/scene/Transform.h"
+
+namespace platform {
+
+void MeshRenderer::SetBones(const std::vector<Transform*>& bones)
+{
+    bones_.clear();
+    for (Transform* bone : bones)
+        bones_.push_back({bone, glm::inverse(bone->LocalToWorld()) * GetTransform().LocalToWorld()});
+}
+
+std::vector<Mat4> MeshRenderer::Pose() const
+{
+    std::vector<Mat4> pose;
+    pose.reserve(bones_.size());
+    for (const Bone& bone : bones_)
+        pose.push_back(bone.transform ? bone.transform->LocalToWorld() * bone.meshToBone : GetTransform().LocalToWorld());
+    return pose;
+}
+
+Bounds MeshRenderer::WorldBounds() const
+{
+    const Bounds local = mesh_ ? mesh_->LocalBounds() : Bounds{};
+    if (!HasBones())
+        return local.Transformed(GetTransform().LocalToWorld());
+    // Generous: as if any bone could carry the whole mesh.
+    const std::vector<Mat4> pose = Pose();
+    Bounds bounds = local.Transformed(pose.front());
+    for (const Mat4& matrix : pose) {
+        const Bounds carried = local.Transformed(matrix);
+        bounds.Encapsulate(carried.min);
+        bounds.Encapsulate(carried.max);
+    }
+    return bounds;
+}
+
+void MeshRenderer::Draw(const View& view, DrawList& list)
+{
+    if (!mesh_ || !SharedMaterial())
+        return;
+    if (!HasBones())
+        list.AddMesh(*mesh_, *SharedMaterial(), GetTransform().LocalToWorld());
+    else if (view.MaySee(WorldBounds()))
+        list.AddMesh(*mesh_, *SharedMaterial(), Pose());
+}
+
+} // namespace platform

@@ -1,0 +1,121 @@
+#include "platform/render/gl/Device.h"
+
+#include "platform/engine/Engine.h"
+#include "platform/render/Graphics.h"
+#include "platform/render/gl/Painter.h"
+#include "platform/render/gl/Target.h"
+
+#include <SDL.h>
+
+namespace platform::gl {
+namespace {
+
+constexpr Color kLetterbox = Color::Hex(0x1d1830);
+
+std::unique_ptr<Device> openDevice;
+
+/// SDL falls back on drivers that show nothing, which is only wanted when the player asked for one.
+bool HasFallenBackOnNoDisplay()
+{
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    return (driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER");
+}
+
+} // namespace
+
+struct Device::Objects {
+    Painter painter;
+    Target screen;
+    Target picture;
+};
+
+Device::Context::Context(const std::string& title, bool onDesktop)
+{
+    if (!onDesktop) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    }
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || (onDesktop && HasFallenBackOnNoDisplay())) {
+        Release();
+        throw GraphicsError("There is no display to open a window on.");
+    }
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+        SDL_GL_SetAttribute(channel, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+
+    const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 64, 64, flags);
+    gl = window ? SDL_GL_CreateContext(window) : nullptr;
+    if (!gl) {
+        const std::string reason = SDL_GetError();
+        Release();
+        throw GraphicsError(fmt::format("The graphics driver does not offer OpenGL ES 3 ({}).", reason));
+    }
+}
+
+Device::Context::~Context()
+{
+    Release();
+}
+
+void Device::Context::Release()
+{
+    if (gl)
+        SDL_GL_DeleteContext(gl);
+    if (window)
+        SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+Device::Device(const std::string& title, bool onDesktop)
+    : context_(title, onDesktop), objects_(std::make_unique<Objects>())
+{}
+
+Device::~Device() = default;
+
+Device& Device::Open(const std::string& title, bool onDesktop)
+{
+    Close();
+    openDevice.reset(new Device(title, onDesktop));
+    Engine::OnShutdown += &Device::Close;
+    // The driver's own exit handlers exist by now, so this one runs before them.
+    std::atexit(Close);
+    return *openDevice;
+}
+
+Device& Device::OpenOnDesktop(const std::string& title)
+{
+    return Open(title, true);
+}
+
+Device& Device::Current()
+{
+    return openDevice ? *openDevice : Open("", false);
+}
+
+void Device::Close()
+{
+    openDevice.reset();
+}
+
+Image Device::RenderImage(const DrawList& list, int width, int height)
+{
+    objects_->painter.UploadTextures(list);
+    objects_->picture.Begin(width, height, true);
+    objects_->painter.Paint(list);
+    return objects_->picture.Read();
+}
+
+void Device::Present(const DrawList& list, const Rect& view, bool smoothEdges)
+{
+    objects_->painter.UploadTextures(list);
+    objects_->screen.Begin(RoundToInt(view.width), RoundToInt(view.height), smoothEdges);
+    objects_->painter.Paint(list);
+    objects_->screen.CopyToWindow(RoundToInt(view.x), RoundToInt(view.y), kLetterbox);
+    SDL_GL_SwapWindow(context_.window);
+}
+
+} // namespace platform::gl
