@@ -1,8 +1,41 @@
 #include "platform/render/Texture.h"
 
+#include "platform/storage/Files.h"
+
 #include <map>
 
 namespace platform {
+namespace {
+
+/// The size that the root element of an SVG file states in plain numbers, or zero.
+Vec2 DeclaredSize(const std::string& path)
+{
+    const std::string text = path.ends_with(".svg") ? Files::Read(Files::AssetPath(path)).value_or("") : "";
+    const size_t start = text.find("<svg");
+    if (start == std::string::npos)
+        return {};
+    const std::string root = text.substr(start, text.find('>', start) - start);
+    const auto attribute = [&](std::string_view opening) {
+        const size_t at = root.find(opening);
+        char* end = nullptr;
+        const float value = at == std::string::npos ? 0 : std::strtof(root.c_str() + at + opening.size(), &end);
+        return end && *end == '"' ? value : 0;
+    };
+    return {attribute(" width=\""), attribute(" height=\"")};
+}
+
+/// Drawing an SVG is slow, so it is put off until the texture is shown whenever its size can be told without.
+TexturePtr LoadFile(const std::string& path, Vec2 svgSize)
+{
+    const Vec2 declared = DeclaredSize(path);
+    if (declared.x <= 0 || declared.y <= 0 || (svgSize.x > 0) != (svgSize.y > 0))
+        return Texture::Make(Image::Load(path, svgSize));
+    const Vec2 zooms = svgSize.x > 0 ? glm::round(svgSize) / declared : Vec2(1);
+    const glm::ivec2 size = glm::ceil(declared * std::min(zooms.x, zooms.y));
+    return std::make_shared<Texture>(size.x, size.y, [=] { return Image::Load(path, svgSize); });
+}
+
+} // namespace
 
 Texture::Texture(Image image)
 {
@@ -17,7 +50,7 @@ TexturePtr Texture::Load(const std::string& path, Vec2 svgSize)
     static std::map<std::tuple<std::string, float, float>, TexturePtr> loaded;
     TexturePtr& texture = loaded[{path, svgSize.x, svgSize.y}];
     if (!texture) {
-        texture = Make(Image::Load(path, svgSize));
+        texture = LoadFile(path, svgSize);
         texture->SetName(path);
         texture->mipmaps = true;
     }

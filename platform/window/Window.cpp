@@ -56,8 +56,8 @@ class Loop : public Trackable {
 public:
     explicit Loop(gl::Device& device) : device_(device), window_(device.Window())
     {
-        Engine::OnDraw += {this, &Loop::Draw};
-        Application::OnOpenUrl += &OpenInBrowser;
+        Engine::OnDraw.Subscribe(this, &Loop::Draw);
+        Application::OnOpenUrl.Subscribe(&OpenInBrowser);
         Measure();
     }
 
@@ -128,7 +128,7 @@ private:
         case SDL_QUIT:
             return Application::Quit();
         case SDL_APP_LOWMEMORY:
-            return Application::OnLowMemory();
+            return Application::OnLowMemory.Raise();
         case SDL_WINDOWEVENT:
             return Handle(event.window);
         case SDL_KEYDOWN:

@@ -80,7 +80,7 @@ Device& Device::Open(const std::string& title, bool onDesktop)
 {
     Close();
     openDevice.reset(new Device(title, onDesktop));
-    Engine::OnShutdown += &Device::Close;
+    Engine::OnShutdown.Subscribe(&Device::Close);
     // The driver's own exit handlers exist by now, so this one runs before them.
     std::atexit(Close);
     return *openDevice;
