@@ -1,9 +1,10 @@
 #include "content/Install.h"
-#include "platform/engine/Engine.h"
+#include "platform/window/Window.h"
 
 int main()
 {
-    content::Install();
-    content::Launch();
-    platform::Engine::Shutdown();
+    return platform::Window::Run({.title = "Tunnelbreak", .icon = "application/icon.svg"}, [] {
+        content::Install();
+        content::Launch();
+    });
 }

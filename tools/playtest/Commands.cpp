@@ -5,11 +5,13 @@ namespace tools {
 // Each group is defined in the source file of its name.
 void AddAdCommands(Session& session);
 void AddDeviceCommands(Session& session);
+void AddPictureCommands(Session& session);
 
 void AddCommands(Session& session)
 {
     AddAdCommands(session);
     AddDeviceCommands(session);
+    AddPictureCommands(session);
 }
 
 } // namespace tools
