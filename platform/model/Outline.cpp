@@ -61,9 +61,9 @@ std::vector<int> Triangulate(const Outline& outline)
         const Vec2 b = outline[corners[1]];
         const Vec2 c = outline[corners[2]];
         return Turn(a, b, c) > 0 && std::ranges::none_of(left, [&](int other) {
-            const Vec2 p = outline[other];
-            return p != a && p != b && p != c && Turn(a, b, p) >= 0 && Turn(b, c, p) >= 0 && Turn(c, a, p) >= 0;
-        });
+                   const Vec2 p = outline[other];
+                   return p != a && p != b && p != c && Turn(a, b, p) >= 0 && Turn(b, c, p) >= 0 && Turn(c, a, p) >= 0;
+               });
     };
 
     std::vector<int> triangles;

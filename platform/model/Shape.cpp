@@ -172,7 +172,8 @@ void Shape::Decorate(Mesh& mesh) const
     }
     mesh.finishes.resize(mesh.vertices.size());
     for (Finish& finish : mesh.finishes)
-        finish = {finish.glossy || finish_.glossy, finish.glowing || finish_.glowing, finish.untinted || finish_.untinted};
+        finish = {finish.glossy || finish_.glossy, finish.glowing || finish_.glowing,
+                  finish.untinted || finish_.untinted};
 }
 
 Mesh Shape::Form() const
@@ -197,7 +198,8 @@ void Shape::AppendTo(Mesh& mesh) const
             if (image >> i & 1)
                 flip *= 1.0f - 2.0f * Direction(mirrors_[i]);
         if (bones_)
-            form.bones.assign(form.vertices.size(), static_cast<std::uint8_t>(flip.x > 0 ? bones_->first : bones_->second));
+            form.bones.assign(form.vertices.size(),
+                              static_cast<std::uint8_t>(flip.x > 0 ? bones_->first : bones_->second));
         for (const Mat4& copy : copies_)
             mesh.Append(form, glm::scale(Mat4(1), flip) * copy * placement);
     }

@@ -65,8 +65,8 @@ View Camera::ViewOfSize(Vec2 pixels) const
     const Rect frame = Frame(near, pixels.x / pixels.y);
     const Vec2 min = frame.Min();
     const Vec2 max = frame.Max();
-    const Mat4 projection = setup_.orthographic ? glm::orthoLH_NO(min.x, max.x, min.y, max.y, near, far)
-                                                : Perspective(frame, near, far);
+    const Mat4 projection =
+        setup_.orthographic ? glm::orthoLH_NO(min.x, max.x, min.y, max.y, near, far) : Perspective(frame, near, far);
     const Mat4 worldToEye = glm::translate(glm::mat4_cast(glm::conjugate(eye.Rotation())), -eye.Position());
     return {this, projection * worldToEye, eye.Position(), eye.Right(), eye.Up(), eye.Forward(), pixels};
 }

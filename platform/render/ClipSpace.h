@@ -9,7 +9,8 @@ namespace platform {
 /// One bit for each side of the view that a point lies beyond. Points that share a bit span nothing visible.
 inline std::uint8_t SidesBeyond(const Vec4& p)
 {
-    return (p.x < -p.w) | (p.x > p.w) << 1 | (p.y < -p.w) << 2 | (p.y > p.w) << 3 | (p.z < -p.w) << 4 | (p.z > p.w) << 5;
+    return (p.x < -p.w) | (p.x > p.w) << 1 | (p.y < -p.w) << 2 | (p.y > p.w) << 3 | (p.z < -p.w) << 4 |
+           (p.z > p.w) << 5;
 }
 
 /// Positive when the corners run counter-clockwise on the screen; it holds for corners behind the eye too.

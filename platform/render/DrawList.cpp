@@ -146,7 +146,8 @@ void DrawList::AddMesh(const Mesh& mesh, const Material& material, std::span<con
             const Vec3 position(placement.toWorld * Vec4(mesh.vertices[index], 1));
             const Vec3 normal = placement.turn(mesh.normals.empty() ? -kForward : mesh.normals[index]);
             vertex.streamed = static_cast<std::uint32_t>(vertices_.size());
-            vertices_.push_back({vertex.position, shading.UvOf(index, position), shading.ColorOf(index, position, normal)});
+            vertices_.push_back(
+                {vertex.position, shading.UvOf(index, position), shading.ColorOf(index, position, normal)});
         }
         return vertex.streamed;
     };

@@ -22,8 +22,9 @@ Surface Own(SDL_Surface* surface)
 template <class Writer>
 std::string Encode(const Image& image, Writer write)
 {
-    const Surface surface = Own(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Color32*>(image.pixels.data()), image.width,
-                                                                   image.height, 32, image.width * 4, SDL_PIXELFORMAT_RGBA32));
+    const Surface surface =
+        Own(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Color32*>(image.pixels.data()), image.width, image.height, 32,
+                                               image.width * 4, SDL_PIXELFORMAT_RGBA32));
     // Room for the headers, and for noise, which grows when it is encoded.
     std::string bytes(image.pixels.size() * 8 + 4096, '\0');
     const Stream stream(SDL_RWFromMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose);
@@ -99,7 +100,8 @@ std::string Image::EncodePng() const
 
 std::string Image::EncodeJpg(int quality) const
 {
-    return Encode(*this, [=](SDL_Surface* surface, SDL_RWops* out) { return IMG_SaveJPG_RW(surface, out, 0, quality); });
+    return Encode(*this,
+                  [=](SDL_Surface* surface, SDL_RWops* out) { return IMG_SaveJPG_RW(surface, out, 0, quality); });
 }
 
 void Image::Save(const std::filesystem::path& file) const

@@ -50,8 +50,8 @@ void LineRenderer::Draw(const View& view, DrawList& list)
         const Color color = Lerp(setup_.startColor, setup_.endColor, along) * material->color;
         for (const Lane& lane : lanes) {
             const Vec2 uv = Vec2(along, lane.offset * 0.5f + 0.5f) * material->textureScale + material->textureOffset;
-            vertices.push_back({point + side * (lane.offset * halfWidth), uv,
-                                Color32::From(color.WithAlpha(color.a * lane.opacity))});
+            vertices.push_back(
+                {point + side * (lane.offset * halfWidth), uv, Color32::From(color.WithAlpha(color.a * lane.opacity))});
         }
         for (int lane = 1; i > 0 && lane < laneCount; ++lane) {
             const int here = i * laneCount + lane;

@@ -7,7 +7,8 @@ namespace {
 
 /// Joins two optional per-vertex arrays, padding whichever is missing.
 template <class T>
-void AppendChannel(std::vector<T>& channel, size_t count, const std::vector<T>& added, size_t addedCount, T padding = {})
+void AppendChannel(std::vector<T>& channel, size_t count, const std::vector<T>& added, size_t addedCount,
+                   T padding = {})
 {
     if (channel.empty() && added.empty())
         return;

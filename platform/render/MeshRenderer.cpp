@@ -17,7 +17,8 @@ std::vector<Mat4> MeshRenderer::Pose() const
     std::vector<Mat4> pose;
     pose.reserve(bones_.size());
     for (const Bone& bone : bones_)
-        pose.push_back(bone.transform ? bone.transform->LocalToWorld() * bone.meshToBone : GetTransform().LocalToWorld());
+        pose.push_back(bone.transform ? bone.transform->LocalToWorld() * bone.meshToBone
+                                      : GetTransform().LocalToWorld());
     return pose;
 }
 

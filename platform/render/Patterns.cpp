@@ -65,7 +65,9 @@ float Strata(Vec2 point)
 float Pebbles(Vec2 point, int cells, float share, float largest, float shade)
 {
     const Vec2 cell = glm::floor(point * static_cast<float>(cells));
-    const auto hash = [&](int salt) { return Hash(static_cast<int>(cell.x), static_cast<int>(cell.y), cells * 16 + salt); };
+    const auto hash = [&](int salt) {
+        return Hash(static_cast<int>(cell.x), static_cast<int>(cell.y), cells * 16 + salt);
+    };
     if (hash(0) > share)
         return shade;
     const float radius = largest * (0.5f + 0.5f * hash(1));
@@ -115,7 +117,8 @@ float Rock(Vec2 point)
         const Vec2 center(x + 0.5f * Wrap(y, 2) + 0.6f * hash(1), y + 0.2f + 0.6f * hash(2));
         stones[i] = {center / Vec2(kColumns, kRows) - point, 0.93f + 0.13f * hash(3)};
     }
-    const Stone& own = *std::ranges::min_element(stones, {}, [](const Stone& s) { return glm::dot(s.offset, s.offset); });
+    const Stone& own =
+        *std::ranges::min_element(stones, {}, [](const Stone& s) { return glm::dot(s.offset, s.offset); });
     float toJoint = 1;
     Vec2 outward(0);
     for (const Stone& other : stones) {

@@ -1,5 +1,6 @@
 #include "platform/window/Window.h"
 
+#include "platform/audio/AudioOutput.h"
 #include "platform/core/Log.h"
 #include "platform/device/Application.h"
 #include "platform/engine/Engine.h"
@@ -201,6 +202,7 @@ int Window::Run(const Setup& setup, const std::function<void()>& start)
             SetIcon(device.Window(), setup.icon);
         SDL_StopTextInput();
         ShowAsPortrait(device.Window());
+        AudioOutput::OpenDevice();
         Loop loop(device);
         start();
         loop.Run();

@@ -72,7 +72,8 @@ TEST(Model, PartsTakeColoursAndMirrorImagesTakeTheOtherBone)
     ModelVocabulary vocabulary{.bones = {"Body", "LeftArm", "RightArm"}};
     vocabulary.AddColors(DataNode::Parse(R"({"cloth": "#0000ff"})", "colors.json"));
     vocabulary.AddParts(DataNode::Parse(R"({"sleeve": ["box 1 1 1 paint cloth*0.5 glowing"]})", "parts.json"));
-    const MeshPtr mesh = Read(R"(["use sleeve with cloth #ff0000 at 2 0 0 bone RightArm mirror", "use sleeve"])", vocabulary);
+    const MeshPtr mesh =
+        Read(R"(["use sleeve with cloth #ff0000 at 2 0 0 bone RightArm mirror", "use sleeve"])", vocabulary);
 
     for (size_t i = 0; i < mesh->vertices.size(); ++i) {
         const float x = mesh->vertices[i].x;
@@ -87,14 +88,9 @@ TEST(Model, ABrokenLineNamesItsFileAndItsFault)
     ModelVocabulary vocabulary;
     vocabulary.AddParts(DataNode::Parse(R"({"knot": ["use knot"]})", "toy.json"));
     const std::pair<std::string, std::string> cases[] = {
-        {"blob 1", "'blob'"},
-        {"box 1 2", "ends too early"},
-        {"box 1 2 at 0 0 0", "'at'"},
-        {"sphere 1 shiny", "'shiny'"},
-        {"sphere 1 paint mauve", "'mauve'"},
-        {"sphere 1 bone Tail", "'Tail'"},
-        {"sphere 1 ring 0", "count"},
-        {"use knot", "inside itself"},
+        {"blob 1", "'blob'"},          {"box 1 2", "ends too early"},       {"box 1 2 at 0 0 0", "'at'"},
+        {"sphere 1 shiny", "'shiny'"}, {"sphere 1 paint mauve", "'mauve'"}, {"sphere 1 bone Tail", "'Tail'"},
+        {"sphere 1 ring 0", "count"},  {"use knot", "inside itself"},
     };
     for (const auto& [line, fault] : cases) {
         try {

@@ -53,7 +53,8 @@ protected:
     static Color32 PixelAt(const Camera& camera, Vec3 world)
     {
         const Vec3 point = camera.WorldToScreenPoint(world);
-        return Graphics::TakeScreenshot().image.At(static_cast<int>(point.x), Screen::Height() - 1 - static_cast<int>(point.y));
+        return Graphics::TakeScreenshot().image.At(static_cast<int>(point.x),
+                                                   Screen::Height() - 1 - static_cast<int>(point.y));
     }
 
     static DrawStats Cost()
@@ -68,7 +69,8 @@ TEST_F(Rendering, ScreenPointsAgreeWithThePictureForEveryKindOfLens)
 {
     const Vec3 target(1, -2, 1);
     AddBox(target, Material::Unlit(kRed));
-    for (const Camera::Setup& lens : {Camera::Setup{}, {.lensShift = {0.2f, -0.3f}}, {.orthographic = true, .lensShift = {0, -0.2f}}}) {
+    for (const Camera::Setup& lens :
+         {Camera::Setup{}, {.lensShift = {0.2f, -0.3f}}, {.orthographic = true, .lensShift = {0, -0.2f}}}) {
         Camera& camera = AddCamera(lens);
         camera.GetTransform().SetEulerAngles({6, 4, 10});
         const Vec3 screen = camera.WorldToScreenPoint(target);
@@ -223,7 +225,8 @@ TEST(Images, SurviveEncodingAndRefuseWhatIsNoImage)
     image.At(3, 1) = {10, 20, 30, 40};
     EXPECT_EQ(Image::Decode(image.EncodePng())->pixels, image.pixels);
     EXPECT_TRUE(Shows(Image::Decode(image.EncodeJpg(100))->At(14, 6), kRed));
-    const auto drawn = Image::Decode(R"(<svg width="2" height="1"><rect width="2" height="1" fill="#00f"/></svg>)", {40, 40});
+    const auto drawn =
+        Image::Decode(R"(<svg width="2" height="1"><rect width="2" height="1" fill="#00f"/></svg>)", {40, 40});
     EXPECT_EQ(drawn->width, 40);
     EXPECT_TRUE(Shows(drawn->At(20, 10), kBlue));
 
