@@ -4,6 +4,8 @@
 #include "platform/device/Application.h"
 #include "platform/tasks/Task.h"
 
+#include <fmt/format.h>
+
 namespace platform::sdk {
 namespace {
 

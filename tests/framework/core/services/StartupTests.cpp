@@ -1,0 +1,331 @@
+#include "framework/core/abtest/IAbTestService.h"
+#include "framework/core/abtest/RemoteAvailabilityService.h"
+#include "framework/core/identity/AdvertisingIdentifierService.h"
+#include "framework/core/identity/DeviceInfo.h"
+#include "framework/core/identity/HashUtilities.h"
+#include "framework/core/persistence/DataStateService.h"
+#include "framework/core/scheduling/Scheduler.h"
+#include "framework/core/services/Services.h"
+#include "framework/core/startup/InitializationQueue.h"
+#include "framework/core/startup/InitializationQueueConfiguration.h"
+#include "framework/core/startup/ServicesInitializer.h"
+#include "platform/core/Time.h"
+#include "platform/device/DeviceIdentity.h"
+#include "tests/support/Frames.h"
+#include "tests/support/Thrown.h"
+
+#include <gtest/gtest.h>
+
+namespace framework::core {
+namespace {
+
+using Status = InitializationStatus;
+using tests::RunFrames;
+using tests::RunSeconds;
+
+/// What has happened so far, in order.
+std::string trace;
+
+Callback<> Note(std::string text)
+{
+    return Unowned([text] { trace += text; });
+}
+
+template <int Order>
+struct IStage {
+    virtual ~IStage() = default;
+};
+
+/// Reports `Report` as an error; with None it completes instead, a frame later.
+template <int Order, Status Report = Status::None>
+struct Stage : IInitializableService, IStage<Order> {
+    using InitQueueService = InitQueueServiceAttribute<Order, IStage<Order>>;
+
+    void InitializeService(IServiceContainer&, Callback<> onComplete, InitializationErrorCallback onError) override
+    {
+        trace += std::to_string(Order) + " ";
+        if (Report == Status::None)
+            Tasks::PostToMainThread(onComplete);
+        else
+            onError(*this, Report);
+    }
+};
+
+InitializationQueue& Queue()
+{
+    return InitializationQueue::Instance()
+        .SetOnComplete(Note("done"))
+        .SetOnError([](IInitializableService&, Status status) { trace += EnumName(status) + " "; });
+}
+
+TEST(InitializationQueue, StartsOneServiceAtATimeInOrderAndRegistersEachAsItReports)
+{
+    InitializationQueueConfiguration configuration;
+    configuration.AddBinding<Stage<10>>();
+    configuration.ServiceBindings().push_back({"NoSuchClass"});
+    configuration.AddBinding<Stage<1, Status::Warning>>();
+    configuration.AddBinding<Stage<-1>>();
+    configuration.AddBinding<Stage<-1>>();
+    configuration.AddBinding<Scheduler>(MakeTemplate("Queued", [](SceneObject& root) { root.Add<Scheduler>(); }));
+
+    Queue().Apply(configuration);
+    EXPECT_EQ(trace, "-1 ");
+    EXPECT_EQ(Services::GetService<IStage<-1>>(), nullptr);
+    EXPECT_EQ(&Scheduler::Instance(), SceneObject::Find("Queued")->Get<IScheduler>());
+
+    RunFrames(3);
+    EXPECT_EQ(trace, "-1 1 Warning 10 done");
+    EXPECT_NE(Services::GetService<IStage<1>>(), nullptr);
+}
+
+TEST(InitializationQueue, AFailureStopsItForGood)
+{
+    Queue().AddService<Stage<1>>().AddService<Stage<2, Status::Failed>>().AddService<Stage<3>>().Apply();
+    RunSeconds(1);
+    EXPECT_EQ(trace, "1 2 Failed ");
+    EXPECT_NE(Services::GetService<IStage<1>>(), nullptr);
+    EXPECT_EQ(Services::GetService<IStage<2>>(), nullptr);
+}
+
+TEST(InitializationQueue, RefusesAnUndeclaredClassAndSkipsOneItCannotMake)
+{
+    struct Stray {};
+    EXPECT_EQ(tests::Thrown<ArgumentError>([] { Queue().AddService<Stray>(); }),
+              "Type Stray must implement by InitQueueServiceAttribute attribute!");
+    Queue().AddService<Scheduler>(MakeTemplate("Empty", [](SceneObject&) {})).Apply();
+    EXPECT_EQ(trace, "done");
+}
+
+TEST(InitializationQueue, KeepsAServiceThatWasNeededBeforeItsTurn)
+{
+    DataStateService::Instance().Set("a", 1, false);
+    Queue().AddService<DataStateService>().Apply();
+    EXPECT_EQ(trace, "done");
+    EXPECT_EQ(Services::GetService<IDataStateService>()->TryGet<int>("a"), 1);
+}
+
+struct SwitchedOff : IAbTestService {
+    std::vector<std::shared_ptr<IAbTestData>> TestsData() const override
+    {
+        const auto data = std::make_shared<RemoteAvailabilityAbTestData>();
+        data->isApplicationEnabled = false;
+        return {data};
+    }
+    bool IsReady() const override { return true; }
+    void SetTestsData(std::vector<std::shared_ptr<IAbTestData>>) override {}
+    bool ShouldUseTestUrl() const override { return false; }
+    void SetShouldUseTestUrl(bool) override {}
+    std::string RemoteManifestModel() const override { return {}; }
+    std::string GetDefaultGroupName() const override { return {}; }
+    std::string CurrentGroupName() const override { return {}; }
+    Task<> LoadServiceData() override { return Tasks::Completed(); }
+    void SetManifest(std::string, std::string, std::string, std::string) override {}
+    void ResetAbTestData() override {}
+};
+
+TEST(RemoteAvailabilityService, StopsStartUpOnlyWhenATestSwitchesTheApplicationOff)
+{
+    Queue().AddService<RemoteAvailabilityService>().Apply();
+    Services::CreateServiceSingleton<IAbTestService, SwitchedOff>();
+    Queue().Apply();
+    EXPECT_EQ(trace, "doneFailed ");
+}
+
+TEST(DeviceInfo, DerivesItsIdentifierOnceFromTheAdvertisingIdentifier)
+{
+    Queue().AddService<AdvertisingIdentifierService>().Apply();
+    EXPECT_EQ(trace, "done") << "start-up does not wait for the platform";
+    const Task<std::string> request = DeviceInfo::RequestDeviceIdAsync(50);
+    EXPECT_FALSE(request.IsDone());
+    RunSeconds(0.2f);
+
+    const std::string expected =
+        HashUtilities::Sha1Hash(DeviceIdentity::AdvertisingId() + DeviceInfo::DeviceIdHashSalt);
+    EXPECT_EQ(request.Result(), expected);
+    EXPECT_EQ(CustomPlayerPrefs::GetString("deviceIdKey"), expected);
+
+    DeviceIdentity::SetAdvertisingIdSupported(false);
+    IAdvertisingIdentifier& service = Services::GetRequiredService<IAdvertisingIdentifier>();
+    EXPECT_EQ(service.GetAdvertisingIdentifierAsync().Result(), DeviceIdentity::AdvertisingId());
+    EXPECT_EQ(service.GetAdvertisingIdentifierAsync(250, true).Result(), "00000000-0000-0000-0000-000000000000");
+}
+
+TEST(DeviceInfo, AStoredIdentifierNeedsNoService)
+{
+    CustomPlayerPrefs::SetString("deviceIdKey", "stored");
+    EXPECT_EQ(DeviceInfo::RequestDeviceIdAsync(50).Result(), "stored");
+}
+
+TEST(HashUtilities, MatchesThePublishedVectors)
+{
+    EXPECT_EQ(HashUtilities::Md5Hash("abc"), "900150983cd24fb0d6963f7d28e17f72");
+    EXPECT_EQ(HashUtilities::Sha1Hash("a", "bc"), "a9993e364706816aba3e25717850c26c9cd0d89d");
+    EXPECT_EQ(HashUtilities::SHA256HMAC("what do ya want for nothing?", "Jefe"),
+              "W9zBRr9gdU5qBCQmCJV1x1oAPwidJzmDnexYuWTsOEM=");
+    EXPECT_EQ(HashUtilities::SHA256HMAC("", ""), "thNnmggU2ex3L5XXeMNfxf8Wl8STcVZTxscSFEKSxa0=");
+}
+
+struct Adapter : IInitializable {
+    enum Behaviour { Succeeds, Fails, Throws, StaysSilent };
+
+    Adapter(std::string name, Behaviour behaviour, bool isAsync) : name(name), behaviour(behaviour), isAsync(isAsync) {}
+
+    bool IsAsyncInitializationEnabled() const override { return isAsync; }
+    void PreInitialize() override { trace += "pre-"; }
+    void SetUserConsent(bool isGiven) override { hasConsent = isGiven; }
+    void Initialize() override
+    {
+        trace += name + (Tasks::IsMainThread() ? " " : "(worker) ");
+        if (behaviour == Throws)
+            throw std::runtime_error("broken");
+        if (behaviour != StaysSilent)
+            OnServiceInitialized.Raise(*this, behaviour == Fails ? Status::Failed : Status::Success);
+    }
+
+    std::string name;
+    Behaviour behaviour;
+    bool isAsync;
+    bool hasConsent = false;
+};
+
+std::shared_ptr<Adapter> MakeAdapter(std::string name, Adapter::Behaviour behaviour, bool isAsync = false)
+{
+    return std::make_shared<Adapter>(std::move(name), behaviour, isAsync);
+}
+
+struct Manager : ServicesInitializer {
+    Manager()
+    {
+        OnInitialized.Subscribe([](Status status) { trace += EnumName(status); });
+    }
+    void AfterInitializationCallback(Status) override { trace += fmt::format(" with {}", AvailableServices().size()); }
+};
+
+TEST(ServicesInitializer, StartsEveryServiceInTurnWhateverFails)
+{
+    Manager manager;
+    manager.Initialize({MakeAdapter("a", Adapter::Throws), MakeAdapter("b", Adapter::Succeeds, true),
+                        MakeAdapter("c", Adapter::Throws, true), MakeAdapter("d", Adapter::Fails),
+                        MakeAdapter("e", Adapter::Succeeds)});
+    RunFrames(5);
+    EXPECT_EQ(trace, "a pre-b(worker) pre-c(worker) d e Failed with 2");
+}
+
+TEST(ServicesInitializer, ReportsAtTheUpdateAfterTheLastService)
+{
+    Manager manager;
+    manager.Initialize({});
+    EXPECT_EQ(std::exchange(trace, ""), "None");
+
+    const auto slow = MakeAdapter("slow", Adapter::StaysSilent);
+    manager.Initialize({MakeAdapter("quick", Adapter::Succeeds), slow});
+    manager.Initialize({slow});
+    RunFrames(3);
+    slow->OnServiceInitialized.Raise(*slow, Status::Warning);
+    EXPECT_EQ(trace, "quick slow ");
+    EXPECT_TRUE(slow->hasConsent) << "there is no privacy manager";
+    RunFrames();
+    EXPECT_EQ(trace, "quick slow Success with 2");
+}
+
+class Scheduling : public testing::Test, public Trackable {
+protected:
+    IScheduler& scheduler_ = Scheduler::Instance();
+};
+
+TEST_F(Scheduling, AtTimeScaleZeroOnlyUnscaledAndImmediateCallsRun)
+{
+    Time::SetScale(0);
+    scheduler_.CallMethodWithDelay(this, Note("scaled "), 0.5f);
+    scheduler_.CallMethodWithDelay(this, Note("unscaled "), 0.5f, true);
+    scheduler_.CallMethodWithDelay(
+        this, [this] { scheduler_.CallMethodWithDelay(this, Note("nested "), 0); }, 0);
+    RunFrames();
+    EXPECT_EQ(trace, "");
+    RunSeconds(1);
+    EXPECT_EQ(trace, "nested unscaled ");
+    Time::SetScale(1);
+    RunSeconds(2);
+    EXPECT_EQ(trace, "nested unscaled scaled ");
+}
+
+TEST_F(Scheduling, ARepeatingCallIsBookedOnceAndCatchesUpOneFrameAtATime)
+{
+    const Callback<> tick = Note("x");
+    scheduler_.ScheduleMethod(this, tick, 9);
+    scheduler_.ScheduleMethod(this, tick, 0.5f);
+    Time::SetScale(72);
+    RunFrames();
+    EXPECT_EQ(trace, "x");
+    Time::SetScale(1);
+    RunFrames(5);
+    EXPECT_EQ(trace, "xx");
+}
+
+TEST_F(Scheduling, ACallBookedAgainAfterBeingCancelledInTheSameFrameSurvives)
+{
+    const Callback<> tick = Note("x");
+    scheduler_.ScheduleMethod(this, tick);
+    RunFrames();
+    scheduler_.UnscheduleMethod(this, tick);
+    scheduler_.ScheduleMethod(this, tick);
+    RunFrames(2);
+    EXPECT_EQ(trace, "xxx");
+}
+
+TEST_F(Scheduling, CancelledOrphanedAndPausedCallsDoNotRun)
+{
+    Trackable cancelled;
+    scheduler_.CallMethodWithDelay(&cancelled, Note("cancelled"), 0);
+    scheduler_.UnscheduleAllMethodForTarget(&cancelled);
+    scheduler_.CallMethodWithDelay(std::make_unique<Trackable>().get(), Note("orphan"), 0);
+    scheduler_.CallMethodWithDelay(nullptr, Note("nobody's"), 0);
+    const SchedulerTaskPtr task = scheduler_.CallMethodWithDelay(this, Note("resumed"), 2);
+    RunSeconds(0.5f);
+    scheduler_.PauseAllMethodForTarget(this);
+    RunSeconds(3);
+    EXPECT_NEAR(task->GetRemainingTime(), 1.5f, 1e-3f);
+    scheduler_.UnpauseAllMethodForTarget(this);
+    RunSeconds(1.6f);
+    EXPECT_EQ(trace, "resumed");
+}
+
+TEST_F(Scheduling, AOneShotRunsOnceOnASecondSchedulerAndAfterThrowing)
+{
+    const auto fail = [] {
+        trace += "x";
+        throw std::runtime_error("broken");
+    };
+    SceneObject::Create("Second").Add<Scheduler>().CallMethodWithDelay(this, fail, 0);
+    RunFrames(3);
+    EXPECT_EQ(trace, "x");
+}
+
+TEST_F(Scheduling, PostsFromOtherThreadsAllRunOnTheMainThread)
+{
+    constexpr int kThreads = 4;
+    constexpr int kPosts = 500;
+    int runs = 0;
+    std::atomic<int> posting = kThreads;
+    std::vector<std::jthread> threads;
+    for (int i = 0; i < kThreads; ++i) {
+        threads.emplace_back([&] {
+            for (int post = 0; post < kPosts; ++post)
+                Scheduler::Instance().CallMethodWithDelay(
+                    this, [&] { runs += Tasks::IsMainThread(); }, 0);
+            --posting;
+        });
+    }
+    const Trackable other;
+    while (posting > 0) {
+        scheduler_.ScheduleMethod(&other, Note(""));
+        scheduler_.PauseAllMethodForTarget(&other);
+        scheduler_.UnscheduleAllMethodForTarget(&other);
+        RunFrames();
+    }
+    RunFrames();
+    EXPECT_EQ(runs, kThreads * kPosts);
+}
+
+} // namespace
+} // namespace framework::core
