@@ -100,9 +100,9 @@ float Smooth(float t)
 
 } // namespace
 
-const std::vector<std::string_view> Instrument::kFields = {
-    "wave",      "partials", "bend",   "vibrato", "tremolo", "lowpass", "highpass", "bandpass",
-    "resonance", "vowels",   "attack", "decay",   "sustain", "release", "drive"};
+const std::vector<std::string_view> Instrument::kFields = {"wave",    "partials", "bend",     "vibrato",   "tremolo",
+                                                           "lowpass", "highpass", "bandpass", "resonance", "vowels",
+                                                           "attack",  "decay",    "sustain",  "release",   "drive"};
 
 void Instrument::Read(const DataNode& node)
 {
@@ -157,7 +157,8 @@ std::vector<float> Instrument::Source(const Note& note, size_t count, RandomGene
 
     std::vector<float> advances(count);
     for (size_t i = 0; i < count; ++i) {
-        const float wobble = vibrato_.y == 0 ? 1 : std::exp2(std::sin(2 * kPi * vibrato_.x * i * kStep) * vibrato_.y / 12);
+        const float wobble =
+            vibrato_.y == 0 ? 1 : std::exp2(std::sin(2 * kPi * vibrato_.x * i * kStep) * vibrato_.y / 12);
         advances[i] = note.hertz * bend_.Evaluate(i * kStep / note.length) * wobble * kStep;
     }
     for (const Partial& partial : partials_) {

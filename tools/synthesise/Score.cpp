@@ -12,7 +12,8 @@ namespace {
 std::vector<std::string> Words(const DataNode& node)
 {
     std::vector<std::string> words;
-    for (const std::string& line : node.IsArray() ? node.As<std::vector<std::string>>() : std::vector{node.As<std::string>()}) {
+    for (const std::string& line :
+         node.IsArray() ? node.As<std::vector<std::string>>() : std::vector{node.As<std::string>()}) {
         std::istringstream stream(line);
         std::copy(std::istream_iterator<std::string>(stream), {}, std::back_inserter(words));
     }
