@@ -90,7 +90,7 @@ std::string XoActivity::ReferrerString()
 void XoActivity::HookVisibleState()
 {
     const auto proxy =
-        XoAndroidJavaCallback::ProxyCallback<bool>(&InvokeOnChangeVisibleState, XoAndroidJavaCallback::kAtOnce);
+        XoAndroidJavaCallback::ProxyCallback(&InvokeOnChangeVisibleState, XoAndroidJavaCallback::kAtOnce);
     Java::CallStatic(METHOD_CALLBACK_CHANGE_VISIBLE_STATE, {proxy});
 }
 

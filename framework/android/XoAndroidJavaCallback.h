@@ -37,6 +37,12 @@ public:
         return MakeProxy([callback](const auto& args) { sdk::ApplyJavaArguments<Args...>(callback, args); }, time);
     }
 
+    template <class... Args>
+    static sdk::JavaProxyPtr ProxyCallback(void (*callback)(Args...), float time)
+    {
+        return ProxyCallback(Callback<Args...>(callback), time);
+    }
+
 private:
     class AndroidJavaProxyCallback;
 

@@ -29,6 +29,7 @@ public:
 
     static std::string Version();
     static std::string Identifier() { return "com.example.tunnelbreak"; }
+    static std::string ProductName() { return "Tunnelbreak"; }
     /// True when the environment variable TUNNELBREAK_DEBUG is set.
     static bool IsDebugBuild();
     static DisplaySettings& Display();

@@ -1,5 +1,7 @@
 #include "platform/net/WebRequest.h"
 
+#include "platform/device/Application.h"
+
 #include <curl/curl.h>
 #include <fmt/format.h>
 
@@ -74,7 +76,7 @@ public:
     {
         const std::stop_callback wake(stop, [this] { curl_multi_wakeup(multi_.get()); });
         curl_multi_add_handle(multi_.get(), easy_.get());
-        const CURLcode result = Perform(stop);
+        const CURLcode result = Application::IsOnline() ? Perform(stop) : CURLE_COULDNT_CONNECT;
         curl_multi_remove_handle(multi_.get(), easy_.get());
         Report(result == CURLE_OK && !CloseDownloadFile() ? CURLE_WRITE_ERROR : result);
         CloseDownloadFile();

@@ -80,7 +80,7 @@ void BuildToast(const std::string& text)
     SceneObject& plate = AddPart(*shown, "Plate", Placement::At(anchor::kBottom, {0, 300}, {}));
     AddPlate(plate, kInk.WithAlpha(0.92f));
     const Label& label = AddPart(plate, "Text", Placement::Fill({.left = 40, .right = 40}))
-                             .Add<Label>({.text = text, .fontSize = 46, .weight = FontWeight::Medium, .wraps = true});
+                             .Add<Label>({.text = text, .fontSize = 46, .weight = FontWeight::SemiBold, .wraps = true});
     const Vec2 size = label.NaturalSize();
     const float lines = std::ceil(size.x / kTextWidth);
     RectOf(plate).SetSize(Vec2(std::min(size.x, kTextWidth), size.y * lines) + Vec2(100, 64));
@@ -113,15 +113,15 @@ void AddChoices(SceneObject& card, SceneObject& dialog, const std::vector<System
 {
     float right = kMargin / 2;
     for (const SystemDialog::Choice& choice : choices) {
-        const Placement placement{anchor::kBottomRight, anchor::kBottomRight, anchor::kBottomRight,
-                                  {-right, kMargin / 2}};
+        const Placement placement{
+            anchor::kBottomRight, anchor::kBottomRight, anchor::kBottomRight, {-right, kMargin / 2}};
         SceneObject& button = AddPart(card, choice.name, placement);
         button.Add<Picture>({.color = Color::Clear(), .catchesPointer = true});
         const Label& label = AddPart(button, "Text", Placement::Fill())
                                  .Add<Label>({.text = choice.label,
                                               .fontSize = 46,
                                               .color = kAccent,
-                                              .weight = choice.isBold ? FontWeight::ExtraBold : FontWeight::Medium});
+                                              .weight = choice.isBold ? FontWeight::ExtraBold : FontWeight::SemiBold});
         const float width = std::min(label.NaturalSize().x + kMargin, (kDialogWidth - kMargin) / choices.size());
         RectOf(button).SetSize({width, kButtonHeight});
         CloseOnClick(button, dialog, choice.onClick);
@@ -142,7 +142,7 @@ void BuildDialog(const SystemDialog& dialog)
     float height = kMargin;
     height += AddParagraph(card, height, {.text = dialog.title, .fontSize = 60, .color = kInk});
     height += AddParagraph(card, height,
-                           {.text = dialog.message, .fontSize = 46, .color = kSoftInk, .weight = FontWeight::Medium});
+                           {.text = dialog.message, .fontSize = 46, .color = kSoftInk, .weight = FontWeight::SemiBold});
     AddChoices(card, root, dialog.buttons);
     RectOf(card).SetSize({kDialogWidth, height + kMargin / 2 + (dialog.buttons.empty() ? 0 : kButtonHeight)});
 }

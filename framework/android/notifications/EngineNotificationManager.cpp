@@ -20,7 +20,8 @@ std::string EngineNotificationManager::ScheduleLocalNotification(const std::stri
                                                                  DateTime fireDate)
 {
     const auto& settings = EngineNotificationSettings::Instance();
-    const sdk::LocalNotification notification{title, text, fireDate, settings.SmallIconName(), settings.LargeIconName()};
+    const sdk::LocalNotification notification{title, text, fireDate, settings.SmallIconName(),
+                                              settings.LargeIconName()};
     return std::to_string(NotificationCenter::Send(notification, settings.ChannelId()));
 }
 

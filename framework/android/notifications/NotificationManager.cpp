@@ -135,7 +135,8 @@ bool NotificationManager::CanRegisterNotificationForDate(DateTime date, const st
         CustomDebug::LogError("Notification date is to big, notification " + id + " won't be set!");
         return false;
     }
-    if (std::ranges::any_of(notificationDates_, [&](const BookedDate& other) { return AreTooClose(other.date, date); })) {
+    if (std::ranges::any_of(notificationDates_,
+                            [&](const BookedDate& other) { return AreTooClose(other.date, date); })) {
         CustomDebug::LogError("Time between notifications less, then minimal, notification " + id + " won't be set!");
         return false;
     }
@@ -160,7 +161,8 @@ void NotificationManager::Schedule(const NotificationData& data)
     const std::string title = data.notificationTitle.empty() ? Application::ProductName() : data.notificationTitle;
     for (const int day : BookDays(data)) {
         identifiers_[data.notificationId].push_back(EngineNotificationManager::ScheduleLocalNotification(
-            fmt::format("{0}_{1}", data.notificationId, day), title, data.notificationText, data.fireDate.AddDays(day)));
+            fmt::format("{0}_{1}", data.notificationId, day), title, data.notificationText,
+            data.fireDate.AddDays(day)));
     }
 }
 

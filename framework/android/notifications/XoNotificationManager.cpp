@@ -62,7 +62,8 @@ void XoNotificationManager::ScheduleLocalNotification(const std::string& notific
                                                       const std::string& notificationId, const std::string& title,
                                                       const std::string& description, DateTime fireDate, int daysRepeat)
 {
-    ScheduleLocalNotification({notificationKey, notificationId, title, description, fireDate, daysRepeat, std::nullopt});
+    ScheduleLocalNotification(
+        {notificationKey, notificationId, title, description, fireDate, daysRepeat, std::nullopt});
 }
 
 void XoNotificationManager::CancelAllLocalNotification(const std::string& notificationKey)

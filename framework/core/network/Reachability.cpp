@@ -20,8 +20,8 @@ NetworkStatus NetworkStatusByType(bool isOnline)
 ReachabilityAndroid::ReachabilityAndroid(StatusSetter setter) : Reachability(std::move(setter))
 {
     Java::RegisterClassName(ClassName);
-    Java::CallStatic(MethodInit, {XoAndroidJavaCallback::ProxyCallback<int>(&NetworkReachabilityChanged,
-                                                                            XoAndroidJavaCallback::kAtOnce)});
+    Java::CallStatic(MethodInit, {XoAndroidJavaCallback::ProxyCallback(&NetworkReachabilityChanged,
+                                                                       XoAndroidJavaCallback::kAtOnce)});
 }
 
 NetworkStatus ReachabilityAndroid::GetNetworkStatus() const

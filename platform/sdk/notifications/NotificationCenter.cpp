@@ -34,9 +34,9 @@ struct Bookings {
             channels = record.value("channels", JsonValue::object()).get<JsonValue::object_t>();
             for (const JsonValue& entry : record.value("pending", JsonValue::array())) {
                 const DateTime date = DateTime::ParseIso(entry.at("date").get<std::string>()).value_or(DateTime());
-                pending.push_back({entry.at("id"),
-                                   {entry.at("title"), entry.at("text"), date, entry.at("smallIcon"),
-                                    entry.at("largeIcon")}});
+                pending.push_back(
+                    {entry.at("id"),
+                     {entry.at("title"), entry.at("text"), date, entry.at("smallIcon"), entry.at("largeIcon")}});
             }
         } catch (const JsonValue::exception& error) {
             Log::Warning("Some stored notifications cannot be read: {}", error.what());
