@@ -19,13 +19,14 @@ struct Touch {
     bool IsDown() const { return phase != TouchPhase::Ended && phase != TouchPhase::Cancelled; }
 };
 
-enum class Key { Back };
+enum class Key { Back, P };
 
 /// The raw input state of this frame, whatever the interface does with it. The mouse is finger 0.
 class Input {
 public:
     /// In order of touching down. Every finger is seen to begin in one frame and to end in a later one.
     static const std::vector<Touch>& Touches();
+    /// Back counts when it goes down, a letter when it comes up again.
     static bool WasKeyPressed(Key key);
 
     /// The first finger, seen as a mouse.

@@ -1,22 +1,11 @@
 #include "game/ui/widgets/VfxHandler.h"
 
-#include "game/shell/catalogue/ContentStorage.h"
-#include "game/shell/objects/ObjectCreator.h"
 #include "game/shell/objects/PoolableObjectHelper.h"
 #include "platform/core/Time.h"
 #include "platform/particles/ParticleSystem.h"
+#include "platform/scene/SceneObject.h"
 
 namespace game::ui {
-
-VfxHandler* VfxHandler::PlayOnce(const std::string& key, Transform* anchor)
-{
-    VfxHandler* const effect = shell::ObjectCreator::CreatVfx(shell::ContentStorage::Instance().FXByKey(key), anchor);
-    if (effect) {
-        effect->SetAutoDestroy(true);
-        effect->Play();
-    }
-    return effect;
-}
 
 void VfxHandler::OnCreate()
 {
@@ -87,7 +76,7 @@ void VfxHandler::CustomUpdate(float)
     // The pass may still hold an effect that was given back earlier in it.
     if (!IsActiveAndEnabled())
         return;
-    isAlive_ = std::ranges::any_of(systems_, [](const Ref<ParticleSystem>& system) { return system->IsAlive(false); });
+    isAlive_ = std::ranges::any_of(systems_, [](const Ref<ParticleSystem>& system) { return system->HasLife(); });
     if (isAlive_)
         lastAliveTime_ = Time::GameTime();
     if (autoDestroy_ && Time::GameTime() - lastAliveTime_ > AutoDestroyDelay)

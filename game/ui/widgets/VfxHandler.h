@@ -27,10 +27,6 @@ public:
 
     explicit VfxHandler(Setup setup) : setup_(std::move(setup)) {}
 
-    /// Makes the catalogue's effect of that key at `anchor` and plays it; it destroys itself when it is done.
-    /// Null for an unknown key.
-    static VfxHandler* PlayOnce(const std::string& key, Transform* anchor);
-
     /// The creator's callback, called once by `Destroy`.
     Callback<VfxHandler&> OnDestroy;
 

@@ -66,7 +66,7 @@ void DynamicElementsSequence::OnCreate()
 
 void DynamicElementsSequence::OnUpdate()
 {
-    if (Input::WasKeyReleased(Key::P))
+    if (Input::WasKeyPressed(Key::P))
         RunSequence();
 }
 

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "game/ui/widgets/VfxHandler.h"
+#include "platform/math/Math.h"
+
+namespace game::ui {
+
+/// Makes and plays the catalogue's effect of that key, which destroys itself when it is done. Null for an unknown key.
+VfxHandler* PlayEffectOn(const std::string& key, Transform& anchor);
+/// The same, standing free at a world position.
+VfxHandler* PlayEffectAt(const std::string& key, Vec3 position);
+
+} // namespace game::ui
