@@ -28,8 +28,9 @@ public:
                            std::type_identity_t<Callback<T*>> initializeCallback = {}, Callback<> showCallback = {},
                            Callback<> shownCallback = {})
     {
-        return Request({type, AsItemCallback(std::move(initializeCallback)), std::move(showCallback), std::move(shownCallback)},
-                       isOverlayPopup);
+        return Request(
+            {type, AsItemCallback(std::move(initializeCallback)), std::move(showCallback), std::move(shownCallback)},
+            isOverlayPopup);
     }
     /// At once. A popup that is on screen is not shown again, and one that is still going out is queued.
     void Show(const PopupQueueInfoPtr& queueInfo);

@@ -9,12 +9,14 @@ namespace game::rewards {
 void CurrencyCounter::OnEnable()
 {
     ShowBalance(GameStats().SoftCurrencyCount());
-    GameStatistics::OnSoftCurrencyCountChanged.Subscribe(this, &CurrencyCounter::GameStatistics_OnSoftCurrencyCountChanged);
+    GameStatistics::OnSoftCurrencyCountChanged.Subscribe(this,
+                                                         &CurrencyCounter::GameStatistics_OnSoftCurrencyCountChanged);
 }
 
 void CurrencyCounter::OnDisable()
 {
-    GameStatistics::OnSoftCurrencyCountChanged.Unsubscribe(this, &CurrencyCounter::GameStatistics_OnSoftCurrencyCountChanged);
+    GameStatistics::OnSoftCurrencyCountChanged.Unsubscribe(this,
+                                                           &CurrencyCounter::GameStatistics_OnSoftCurrencyCountChanged);
 }
 
 void CurrencyCounter::ShowBalance(int balance)

@@ -59,9 +59,12 @@ Tween CurrencyRewardSender::FlightOf(size_t coinIndex)
     const int turns = turnDuration > 0 ? std::max(1, RoundToInt(flight.flightDuration / turnDuration)) : 1;
     return Tweens::Sequence(this)
         .Wait(static_cast<float>(coinIndex) * flight.delayBetweenSpawns)
-        .Append(Tweens::Scale(this, coin, flight.targetStartScale, flight.startScaleDuration).Eased(flight.startScaleCurve))
+        .Append(
+            Tweens::Scale(this, coin, flight.targetStartScale, flight.startScaleDuration).Eased(flight.startScaleCurve))
         .Append(Tweens::Move(this, coin, config_.targetPoint, flight.flightDuration).Eased(flight.flightMoveCurve))
-        .Join(Tweens::RotateLocal(this, coin, {0, 0, 360}, turnDuration, Turn::Beyond360).Eased(flight.flightRotationCurve).Looped(turns))
+        .Join(Tweens::RotateLocal(this, coin, {0, 0, 360}, turnDuration, Turn::Beyond360)
+                  .Eased(flight.flightRotationCurve)
+                  .Looped(turns))
         .Join(Tweens::Scale(this, coin, flight.targetFlightScale, flight.flightDuration).Eased(flight.flightScaleCurve))
         .OnComplete([this, coinIndex] { Arrive(sendableCoins_[coinIndex]); });
 }

@@ -32,10 +32,12 @@ void CurrencyRewardSenderController::AddCurrency(int amount, Callback<> finishCa
 
 void CurrencyRewardSenderController::AddCurrency(const RectTransform& start, int amount, Callback<> finishCallback)
 {
-    AddCurrency(start.GetTransform().Position(), TargetAnchor().GetTransform().Position(), amount, std::move(finishCallback));
+    AddCurrency(start.GetTransform().Position(), TargetAnchor().GetTransform().Position(), amount,
+                std::move(finishCallback));
 }
 
-void CurrencyRewardSenderController::AddCurrency(Vec3 startPosition, Vec3 targetPosition, int amount, Callback<> finishCallback)
+void CurrencyRewardSenderController::AddCurrency(Vec3 startPosition, Vec3 targetPosition, int amount,
+                                                 Callback<> finishCallback)
 {
     const std::shared_ptr<CurrencyRewardSender> sender =
         MakeSender({amount, setup_.rootTransform, startPosition, targetPosition, setup_.currencyType, setup_.flight});

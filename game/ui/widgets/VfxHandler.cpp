@@ -9,7 +9,8 @@ namespace game::ui {
 
 void VfxHandler::OnCreate()
 {
-    for (ParticleSystem* system : setup_.rootSystem->GetObject().GetAllInChildren<ParticleSystem>(Search::IncludeInactive))
+    for (ParticleSystem* system :
+         setup_.rootSystem->GetObject().GetAllInChildren<ParticleSystem>(Search::IncludeInactive))
         systems_.push_back(system);
 }
 

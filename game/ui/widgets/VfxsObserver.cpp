@@ -25,7 +25,8 @@ void VfxsObserver::Clear()
 
 int VfxsObserver::Count() const
 {
-    return static_cast<int>(std::ranges::count_if(vfxs_, [](const Ref<VfxHandler>& effect) { return effect != nullptr; }));
+    return static_cast<int>(
+        std::ranges::count_if(vfxs_, [](const Ref<VfxHandler>& effect) { return effect != nullptr; }));
 }
 
 void VfxsObserver::VfxHandler_OnStaticInitialize(VfxHandler& effect)

@@ -13,7 +13,9 @@ void ButtonNoThanks::SetVisible(bool isVisible)
     group.SetAlpha(0);
     group.SetInteractable(false);
     if (isVisible)
-        Tweens::Fade(this, group, 1, kFadeDuration).Eased(Ease::Linear).OnComplete([&group] { group.SetInteractable(true); });
+        Tweens::Fade(this, group, 1, kFadeDuration).Eased(Ease::Linear).OnComplete([&group] {
+            group.SetInteractable(true);
+        });
 }
 
 } // namespace game::ui

@@ -34,7 +34,8 @@ void RewardedVideoButton::OnUpdate()
         return;
     // A button that cannot be pressed, as on a screen that is closing, must not start a video by itself either.
     auto* const advertising = AdvertisingManager::Instance();
-    if (advertising && GetButton().CanBeUsed() && advertising->IsAdModuleByPlacementAvailable(AdModule::RewardedVideo, placement_))
+    if (advertising && GetButton().CanBeUsed() &&
+        advertising->IsAdModuleByPlacementAvailable(AdModule::RewardedVideo, placement_))
         TryToShowRewardedVideo();
     if (const int seconds = static_cast<int>(std::floor(remainingTime_)); seconds < currentCounterValue_) {
         currentCounterValue_ = seconds;
@@ -61,7 +62,8 @@ void RewardedVideoButton::TryToShowRewardedVideo()
     }
     isTimerStarted_ = false;
     isRequestPending_ = true;
-    advertising->TryShowAdByModule(AdModule::RewardedVideo, placement_, {this, &RewardedVideoButton::AdvertisingManager_OnResult});
+    advertising->TryShowAdByModule(AdModule::RewardedVideo, placement_,
+                                   {this, &RewardedVideoButton::AdvertisingManager_OnResult});
 }
 
 void RewardedVideoButton::AdvertisingManager_OnResult(AdActionResultType result)

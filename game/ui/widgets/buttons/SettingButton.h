@@ -10,7 +10,9 @@ class SettingButton : public Component {
 public:
     enum class SettingButtonType { None, Vibration, Sound, Music };
 
-    explicit SettingButton(SettingButtonType settingButtonType = SettingButtonType::None) : settingButtonType_(settingButtonType) {}
+    explicit SettingButton(SettingButtonType settingButtonType = SettingButtonType::None)
+        : settingButtonType_(settingButtonType)
+    {}
 
     SettingButtonType Type() const { return settingButtonType_; }
     virtual void Initialize();

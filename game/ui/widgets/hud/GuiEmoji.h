@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/Vocabulary.h"
-#include "game/level/characters/EmojiType.h"
+#include "game/level/characters/skins/EmojiType.h"
 #include "platform/core/Event.h"
 #include "platform/core/OrderedMap.h"
 #include "platform/ui/Picture.h"

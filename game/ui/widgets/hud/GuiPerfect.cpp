@@ -14,7 +14,9 @@ void GuiPerfect::Show(Callback<> onComplete)
     if (setup_.isPermanent)
         return;
     sequence.Wait(setup_.intermediateDuration)
-        .Append(Tweens::Scale(this, GetTransform(), 0, setup_.hideDuration).Delayed(setup_.hideDelay).Eased(setup_.hideCurve))
+        .Append(Tweens::Scale(this, GetTransform(), 0, setup_.hideDuration)
+                    .Delayed(setup_.hideDelay)
+                    .Eased(setup_.hideCurve))
         .OnComplete(std::move(onComplete));
 }
 

@@ -65,10 +65,12 @@ void LevelsProgressBar::RefreshContent()
     int index = 0;
     for (const level::LevelCategoryType category : order.LevelCategories()) {
         const TemplatePtr pointTemplate = ContentStorage::Instance().PrefabByType(PointTypeOf(category));
-        if (auto* point = ObjectCreator::CreateObject<ProgressBarPoint>(pointTemplate, &setup_.pointsRoot->GetTransform())) {
+        if (auto* point =
+                ObjectCreator::CreateObject<ProgressBarPoint>(pointTemplate, &setup_.pointsRoot->GetTransform())) {
             points_.push_back(point);
             if (index <= currentIndex)
-                point->SetCurrentState(index < currentIndex ? ProgressBarPoint::State::Complete : ProgressBarPoint::State::Current);
+                point->SetCurrentState(index < currentIndex ? ProgressBarPoint::State::Complete
+                                                            : ProgressBarPoint::State::Current);
         }
         ++index;
     }

@@ -23,7 +23,8 @@ ScaleAnimationTween::ScaleAnimationTween(SceneObject& element, ScaleTweenSetting
 
 Tween ScaleAnimationTween::Animate(AnimationTargetValueType type)
 {
-    return scaleSettings_.GetTweenParams().ApplyTo(Tweens::Scale(element_, *element_, Value(type), scaleSettings_.duration));
+    return scaleSettings_.GetTweenParams().ApplyTo(
+        Tweens::Scale(element_, *element_, Value(type), scaleSettings_.duration));
 }
 
 void ScaleAnimationTween::ForceSetTargetValue(AnimationTargetValueType type)
@@ -67,7 +68,8 @@ LocalMoveAnimationTween::LocalMoveAnimationTween(SceneObject& element, LocalMove
 
 Tween LocalMoveAnimationTween::Animate(AnimationTargetValueType type)
 {
-    return moveSettings_.GetTweenParams().ApplyTo(Tweens::MoveLocal(element_, *element_, Value(type), moveSettings_.duration));
+    return moveSettings_.GetTweenParams().ApplyTo(
+        Tweens::MoveLocal(element_, *element_, Value(type), moveSettings_.duration));
 }
 
 void LocalMoveAnimationTween::ForceSetTargetValue(AnimationTargetValueType type)

@@ -28,7 +28,8 @@ void DynamicElement::Initialize()
     if (!animationTweens_.empty())
         return;
     for (const AnimationSettings& settings : setup_.animationsSettings)
-        animationTweens_.push_back(std::visit([this](const auto& kind) { return MakeTween(TargetObject(), kind); }, settings));
+        animationTweens_.push_back(
+            std::visit([this](const auto& kind) { return MakeTween(TargetObject(), kind); }, settings));
 }
 
 Tween DynamicElement::Animate(AnimationTargetValueType animationTargetValueType)
