@@ -1,0 +1,121 @@
+#include "platform/core/Random.h"
+#include "platform/storage/DataNode.h"
+#include "platform/storage/Files.h"
+#include "platform/storage/Preferences.h"
+#include "tests/support/Frames.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/wait.h>
+
+using namespace platform;
+using namespace tests;
+
+namespace {
+
+std::filesystem::path StoreFile()
+{
+    return Files::DataFolder() / "preferences.json";
+}
+
+TEST(Preferences, ValuesKeepTheirKindAcrossARestart)
+{
+    Preferences::SetInt("int", INT32_MIN);
+    Preferences::SetFloat("float", 2);
+    Preferences::SetString("text", "caf\u00e9 \"1\"\n");
+    ASSERT_TRUE(Preferences::Save());
+    Preferences::SetInt("unsaved", 1);
+    Preferences::Reload();
+
+    EXPECT_EQ(Preferences::GetInt("int"), INT32_MIN);
+    EXPECT_EQ(Preferences::GetFloat("float"), 2);
+    EXPECT_EQ(Preferences::GetString("text"), "caf\u00e9 \"1\"\n");
+    EXPECT_EQ(Preferences::GetInt("float", 7), 7);
+    EXPECT_EQ(Preferences::GetString("int", "other"), "other");
+    EXPECT_FALSE(Preferences::HasKey("unsaved"));
+}
+
+TEST(Preferences, OneBadValueCostsOnlyItsOwnKey)
+{
+    std::ofstream(StoreFile()) << R"({"huge": 99999999999, "list": [[1]], "none": null, "good": 3})";
+    EXPECT_EQ(Preferences::GetInt("huge", -1), -1);
+    EXPECT_FALSE(Preferences::HasKey("list"));
+    EXPECT_EQ(Preferences::GetInt("good"), 3);
+}
+
+TEST(Preferences, AKillWhileSavingLeavesAWholeStore)
+{
+    const LogCapture log;
+    int latest = 0;
+    for (int round = 0; round < 40; ++round) {
+        const pid_t child = fork();
+        for (int version = latest + 1; child == 0; ++version) {
+            Preferences::SetInt("first", version);
+            Preferences::SetString("padding", std::string(100'000, 'x'));
+            Preferences::SetInt("last", version);
+            Preferences::Save();
+        }
+        usleep(Random::Range(500, 20'000));
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+
+        Preferences::Reload();
+        ASSERT_EQ(Preferences::GetInt("first"), Preferences::GetInt("last"));
+        ASSERT_GE(Preferences::GetInt("first"), latest);
+        latest = Preferences::GetInt("first");
+    }
+    EXPECT_GT(latest, 0);
+    EXPECT_FALSE(log.Contains("preferences"));
+}
+
+TEST(Preferences, AnUnreadableFileIsSetAsideAndThePreviousCopyUsed)
+{
+    int number = 0;
+    for (const std::string damage : {"", "{\"coins\": 2", "\xff\x01 garbage", "[1]"}) {
+        for (const int coins : {1, 2}) {
+            Preferences::SetInt("coins", coins);
+            Preferences::Save();
+        }
+        std::ofstream(StoreFile()) << damage;
+        const LogCapture log;
+        Preferences::Reload();
+        EXPECT_EQ(Preferences::GetInt("coins"), 1);
+        EXPECT_TRUE(log.Contains("set aside"));
+        Preferences::Save();
+        EXPECT_EQ(Files::Read(fmt::format("{}.damaged-{}", StoreFile().string(), ++number)), damage);
+    }
+}
+
+TEST(Preferences, AFolderThatCannotBeWrittenGivesAnErrorLine)
+{
+    const LogCapture log;
+    std::ofstream(Files::DataFolder() / "file") << "in the way";
+    Files::SetDataFolder(Files::DataFolder() / "file" / "folder");
+    Preferences::SetInt("coins", 5);
+    EXPECT_FALSE(Preferences::Save());
+    EXPECT_EQ(log.Errors().size(), 1u);
+    EXPECT_EQ(Preferences::GetInt("coins"), 5);
+}
+
+TEST(DataNode, AnErrorNamesTheFileAndTheField)
+{
+    const DataNode root = DataNode::Parse(R"({"objects": [{"at": [1, "two"], "radus": 2}]})", "yard.json");
+    const DataNode object = root["objects"][0];
+    const std::pair<std::function<void()>, std::string> cases[] = {
+        {[&] { object["at"].As<Vec2>(); }, "yard.json: objects[0].at[1]: must be a number"},
+        {[&] { object["size"]["x"].As<int>(); }, "yard.json: objects[0].size.x: is missing"},
+        {[&] { object.AllowOnly({"at"}); }, "yard.json: objects[0].radus: is not a known field (known: at)"},
+        {[&] { DataNode::Load("no/such.json"); }, "no/such.json: cannot be read"},
+    };
+    for (const auto& [read, message] : cases) {
+        try {
+            read();
+            ADD_FAILURE() << message;
+        } catch (const AssetError& error) {
+            EXPECT_EQ(error.what(), message);
+        }
+    }
+}
+
+} // namespace
