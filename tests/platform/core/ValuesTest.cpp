@@ -30,8 +30,8 @@ TEST(DateTime, ALocalValueIsPackedAsItsInstantAndAddsDaysNaively)
     EXPECT_EQ(beforeSummer.ToBinary(), INT64_MIN + beforeSummer.ToUniversalTime().Ticks());
     EXPECT_EQ(DateTime(1970, 1, 1).Ticks(), 621355968000000000);
 
-    for (const DateTime value : {beforeSummer, DateTime::UnixEpoch(), DateTime::MaxValue(),
-                                 DateTime(0, DateTimeKind::Local)}) {
+    for (const DateTime value :
+         {beforeSummer, DateTime::UnixEpoch(), DateTime::MaxValue(), DateTime(0, DateTimeKind::Local)}) {
         const DateTime back = DateTime::FromBinary(value.ToBinary());
         EXPECT_EQ(back, value);
         EXPECT_EQ(back.Kind(), value.Kind());
