@@ -6,12 +6,12 @@
 namespace platform {
 
 namespace physics3d {
-class BodyProxy;
+class ColliderProxy;
 class World;
 } // namespace physics3d
 
 /// A loose piece in space, shaped by the box or sphere collider on its own object. It is for show: it
-/// bounces off other 3D colliders and reports nothing. Writing its transform teleports it.
+/// bounces off static and kinematic 3D colliders and reports nothing. Writing its transform teleports it.
 class Body3D final : public Component {
 public:
     struct Setup {
@@ -25,10 +25,10 @@ public:
     explicit Body3D(Setup setup) : setup_(setup) {}
 
     bool IsKinematic() const { return setup_.isKinematic; }
-    void SetKinematic(bool isKinematic);
+    void SetKinematic(bool isKinematic) { setup_.isKinematic = isKinematic; }
     bool IsDepthFrozen() const { return setup_.isDepthFrozen; }
     /// Holds the body at its z.
-    void SetDepthFrozen(bool isFrozen);
+    void SetDepthFrozen(bool isFrozen) { setup_.isDepthFrozen = isFrozen; }
 
     Vec3 Position() const;
     void SetPosition(Vec3 position);
@@ -39,11 +39,14 @@ public:
     void AddExplosionForce(float force, Vec3 origin, float radius);
 
 private:
-    friend class physics3d::BodyProxy;
+    friend class physics3d::ColliderProxy;
     friend class physics3d::World;
 
     void OnEnable() override;
     void OnDisable() override;
+
+    /// Adds one step of gravity.
+    void Accelerate(float seconds);
 
     Setup setup_;
     Vec3 velocity_{0};

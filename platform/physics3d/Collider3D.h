@@ -26,18 +26,19 @@ public:
 protected:
     explicit Collider3D(bool isTrigger = false) : isTrigger_(isTrigger) {}
 
+    void InvalidateShape() { isShapeStale_ = true; }
+
 private:
     friend class physics3d::ColliderProxy;
 
     virtual Bounds LocalBounds() const = 0;
     virtual physics3d::Shape BuildShape(Vec3 scale) const = 0;
-    /// Changes whenever the shape does.
-    virtual unsigned ShapeVersion() const { return 0; }
 
     void OnEnable() final;
     void OnDisable() final;
 
     bool isTrigger_;
+    bool isShapeStale_ = true;
 };
 
 class BoxCollider3D final : public Collider3D {
@@ -77,19 +78,18 @@ private:
     Setup setup_;
 };
 
-/// The triangles of a mesh, solid from both sides and always static. It notices when the mesh is rewritten.
+/// The triangles of a mesh, solid from both sides and always static.
 class MeshCollider3D final : public Collider3D {
 public:
     const std::shared_ptr<const Mesh>& GetMesh() const { return mesh_; }
+    /// Call it again after editing the mesh in place.
     void SetMesh(std::shared_ptr<const Mesh> mesh);
 
 private:
     Bounds LocalBounds() const override;
     physics3d::Shape BuildShape(Vec3 scale) const override;
-    unsigned ShapeVersion() const override;
 
     std::shared_ptr<const Mesh> mesh_;
-    unsigned versionBase_ = 0;
 };
 
 } // namespace platform

@@ -23,7 +23,7 @@ public:
         Vec3 tip{0};
         float radius = 0.1f;
         float mass = 1;
-        /// How far the joint bends from the pose in which the mapping was switched on, in degrees.
+        /// How far the joint bends from the pose at death, in degrees.
         float swing = 60;
     };
 
@@ -46,29 +46,35 @@ public:
     void SetState(State state);
 
 private:
-    /// A bone's local pose before and after the mapping wrote it.
     struct BonePose {
         Vec3 position{0};
         Quat rotation{1, 0, 0, 0};
 
         bool operator==(const BonePose&) const = default;
     };
-    struct Mapping {
+    /// One limb, in its bone's parent's space.
+    struct Muscle {
         BonePose animated;
+        /// What the mapping last wrote; a bone that still shows it has not been animated since.
         BonePose shown;
+        Quat rotation{1, 0, 0, 0};
+        /// Radians a second.
+        Vec3 spin{0};
     };
 
     void OnDisable() override;
     void OnFixedUpdate() override;
     void OnLateUpdate() override;
 
-    void RestoreAnimatedPose();
-    void Release();
+    static BonePose PoseOf(const Transform& bone);
+    static void Show(Transform& bone, const BonePose& pose);
+    void Engage();
+    void Disengage();
 
     Setup setup_;
     float mappingWeight_ = 0;
     State state_ = State::Alive;
-    std::vector<Mapping> mappings_;
+    std::vector<Muscle> muscles_;
     std::unique_ptr<physics3d::RagdollRig> rig_;
 };
 
