@@ -123,6 +123,11 @@ void Time::BeginFrame(float seconds)
     ++frame.frameCount;
 }
 
+float Time::StepFraction()
+{
+    return std::clamp(static_cast<float>(frame.owedToSteps / kFixedStep), 0.0f, 1.0f);
+}
+
 bool Time::NextFixedStep()
 {
     constexpr double kRoundingSlack = 1e-6;

@@ -38,6 +38,8 @@ private:
     static void BeginFrame(float seconds);
     /// Enters the next fixed step that this frame owes, or returns false when none is left.
     static bool NextFixedStep();
+    /// The share of a step that is owed after this frame's last one.
+    static float StepFraction();
 };
 
 } // namespace platform

@@ -8,6 +8,8 @@
 #include "platform/device/Application.h"
 #include "platform/input/Input.h"
 #include "platform/particles/ParticleSystem.h"
+#include "platform/physics2d/Physics2D.h"
+#include "platform/physics3d/Physics3D.h"
 #include "platform/scene/SceneLoop.h"
 #include "platform/storage/Preferences.h"
 #include "platform/storage/Resources.h"
@@ -48,6 +50,7 @@ void Engine::RunFrame(float seconds)
     ClipPlayer::UpdateAll();
 
     // What follows the final poses.
+    Physics2D::BeginSmoothing(Time::StepFraction());
     scene.RunLateUpdates();
 
     // Camera rigs and particles.
@@ -59,6 +62,7 @@ void Engine::RunFrame(float seconds)
 
     // The picture, and the end of the frame.
     Guarded([] { OnDraw.Raise(); });
+    Physics2D::EndSmoothing();
     Routines::Run(Routines::Phase::EndOfFrame);
     scene.EndFrame();
 }
@@ -70,6 +74,8 @@ void Engine::RunFixedSteps()
         Tweens::FixedUpdate();
 
         // Physics and contacts.
+        Guarded([] { Physics2D::Step(Time::kFixedStep); });
+        Guarded([] { Physics3D::Step(Time::kFixedStep); });
 
         // Routines that wait for a step.
         Routines::Run(Routines::Phase::FixedStep);

@@ -17,7 +17,7 @@ constexpr float kSmallestFeature = 2 * b2_linearSlop;
 
 size_t Fixtures::EdgeHash::operator()(const EdgeCorners& corners) const {
   // Adding zero turns -0 into +0, which compares equal and so must hash alike.
-  const auto bits = [](Vec2 corner) { return std::bit_cast<uint64_t>(corner + 0.0f); };
+  const auto bits = [](Vec2 corner) { return std::bit_cast<std::uint64_t>(std::array{corner.x + 0.0f, corner.y + 0.0f}); };
   return (bits(corners[1]) * 0x9E3779B97F4A7C15U) ^ bits(corners[2]);
 }
 
