@@ -24,13 +24,6 @@ void Body2D::SetGravityScale(float scale)
     }
 }
 
-void Body2D::SetLinearDamping(float damping)
-{
-    setup_.linearDamping = damping;
-    if (proxy_)
-        proxy_->Native().SetLinearDamping(damping);
-}
-
 Vec2 Body2D::Position() const
 {
     return Vec2(GetTransform().Position());

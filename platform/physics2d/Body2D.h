@@ -26,8 +26,8 @@ public:
         BodyType2D type = BodyType2D::Dynamic;
         float mass = 1;
         float gravityScale = 1;
-        /// The share of its velocity that the body loses in a second.
-        float linearDamping = 0;
+        /// Drag along x and along y: a steady acceleration `a` tops out at the speed `a / linearDamping`.
+        Vec2 linearDamping{0};
         float angularDamping = 0.05f;
         bool fixedRotation = false;
     };
@@ -43,8 +43,8 @@ public:
     float Mass() const { return setup_.mass; }
     float GravityScale() const { return setup_.gravityScale; }
     void SetGravityScale(float scale);
-    float LinearDamping() const { return setup_.linearDamping; }
-    void SetLinearDamping(float damping);
+    Vec2 LinearDamping() const { return setup_.linearDamping; }
+    void SetLinearDamping(Vec2 damping) { setup_.linearDamping = damping; }
 
     Vec2 Position() const;
     /// Travels to `position` during the next step and rests there.

@@ -44,7 +44,6 @@ BodyProxy::BodyProxy(Body2D& owner, b2World& world)
     definition.position = ToBox2D(frame_.position);
     definition.angle = frame_.Radians();
     definition.gravityScale = setup.gravityScale;
-    definition.linearDamping = setup.linearDamping;
     definition.angularDamping = setup.angularDamping;
     definition.fixedRotation = setup.fixedRotation;
     native_ = world.CreateBody(&definition);
@@ -99,8 +98,14 @@ void BodyProxy::BeginStep(float seconds)
 {
     stepStart_ = FromBox2D(native_->GetPosition());
     stepStartAngle_ = native_->GetAngle();
-    if (destination_)
+    if (destination_) {
         native_->SetLinearVelocity(ToBox2D((*destination_ - stepStart_) / seconds));
+    } else if (Type() == BodyType2D::Dynamic && native_->IsAwake()) {
+        // Box2D's own damping is the same in every direction.
+        const Vec2 kept = glm::max(1.0f - owner_.LinearDamping() * seconds, 0.0f);
+        if (kept != Vec2(1))
+            native_->SetLinearVelocity(ToBox2D(FromBox2D(native_->GetLinearVelocity()) * kept));
+    }
 }
 
 void BodyProxy::EndStep()

@@ -49,7 +49,7 @@ void Fixtures::Clear() {
   body_ = nullptr;
 }
 
-Extent Fixtures::UpdateEdges(const Area& area, b2FixtureDef& definition) {
+Extent Fixtures::UpdateEdges(const Area& area, b2FixtureDef definition) {
   Extent changed;
   ++updateCount_;
   b2EdgeShape shape;
@@ -83,7 +83,7 @@ Extent Fixtures::UpdateEdges(const Area& area, b2FixtureDef& definition) {
   return changed;
 }
 
-void Fixtures::AddCircle(Vec2 centre, float radius, b2FixtureDef& definition) {
+void Fixtures::AddCircle(Vec2 centre, float radius, b2FixtureDef definition) {
   if (radius < b2_linearSlop) {
     return;
   }
@@ -94,7 +94,7 @@ void Fixtures::AddCircle(Vec2 centre, float radius, b2FixtureDef& definition) {
   solids_.push_back(body_->CreateFixture(&definition));
 }
 
-void Fixtures::AddCapsule(const Convex& capsule, b2FixtureDef& definition) {
+void Fixtures::AddCapsule(const Convex& capsule, b2FixtureDef definition) {
   const Vec2 from = capsule.corners[0];
   const Vec2 to = capsule.corners[1];
   AddCircle(from, capsule.radius, definition);
@@ -108,7 +108,7 @@ void Fixtures::AddCapsule(const Convex& capsule, b2FixtureDef& definition) {
   AddPolygon(Convex::Box({(from + to) / 2.0f, (to - from) / length}, {length, width}), definition);
 }
 
-void Fixtures::AddPolygon(const Convex& polygon, b2FixtureDef& definition) {
+void Fixtures::AddPolygon(const Convex& polygon, b2FixtureDef definition) {
   std::array<b2Vec2, 4> corners;
   int count = 0;
   for (const Vec2 corner : std::span(polygon.corners).first(polygon.count)) {

@@ -48,10 +48,10 @@ class Fixtures {
     unsigned lastSeen = 0;
   };
 
-  Extent UpdateEdges(const Area& area, b2FixtureDef& definition);
-  void AddCircle(Vec2 centre, float radius, b2FixtureDef& definition);
-  void AddCapsule(const Convex& capsule, b2FixtureDef& definition);
-  void AddPolygon(const Convex& polygon, b2FixtureDef& definition);
+  Extent UpdateEdges(const Area& area, b2FixtureDef definition);
+  void AddCircle(Vec2 centre, float radius, b2FixtureDef definition);
+  void AddCapsule(const Convex& capsule, b2FixtureDef definition);
+  void AddPolygon(const Convex& polygon, b2FixtureDef definition);
 
   b2Body* body_ = nullptr;
   std::vector<b2Fixture*> solids_;
