@@ -31,7 +31,8 @@ void ForEachCandidate(LayerMask mask, Visit visit)
 std::optional<Hit3D> RaycastBox(const Ray& ray, const btRigidBody& box)
 {
     const btTransform& pose = box.getWorldTransform();
-    const Vec3 extents = FromBullet(static_cast<const btBoxShape*>(box.getCollisionShape())->getHalfExtentsWithMargin());
+    const Vec3 extents =
+        FromBullet(static_cast<const btBoxShape*>(box.getCollisionShape())->getHalfExtentsWithMargin());
     const Vec3 origin = FromBullet(pose.invXform(ToBullet(ray.origin)));
     const Vec3 direction = FromBullet(ToBullet(ray.direction) * pose.getBasis());
 

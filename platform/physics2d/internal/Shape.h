@@ -17,24 +17,24 @@ struct Placement {
 /// A collider's geometry, scaled and placed in the frame that carries it: nothing, one convex
 /// shape, or an area.
 class Shape {
- public:
-  void SetConvex(const Convex& convex);
-  void SetPaths(std::span<const std::vector<Vec2>> paths, const glm::mat2& linear, Vec2 offset);
+public:
+    void SetConvex(const Convex& convex);
+    void SetPaths(std::span<const std::vector<Vec2>> paths, const glm::mat2& linear, Vec2 offset);
 
-  bool IsArea() const { return isArea_; }
-  const Area& AsArea() const { return area_; }
-  const Extent& Bounds() const { return bounds_; }
-  /// The shape as convex pieces. An area is cut up on first use only.
-  std::span<const Convex> Pieces() const;
+    bool IsArea() const { return isArea_; }
+    const Area& AsArea() const { return area_; }
+    const Extent& Bounds() const { return bounds_; }
+    /// The shape as convex pieces. An area is cut up on first use only.
+    std::span<const Convex> Pieces() const;
 
-  bool Touches(const Convex& other, float margin) const;
-  std::optional<Impact> Sweep(const Convex& moving, Vec2 direction, float distance) const;
+    bool Touches(const Convex& other, float margin) const;
+    std::optional<Impact> Sweep(const Convex& moving, Vec2 direction, float distance) const;
 
- private:
-  bool isArea_ = false;
-  Area area_;
-  Extent bounds_;
-  mutable std::vector<Convex> pieces_;
+private:
+    bool isArea_ = false;
+    Area area_;
+    Extent bounds_;
+    mutable std::vector<Convex> pieces_;
 };
 
-}  // namespace platform::physics2d
+} // namespace platform::physics2d

@@ -87,7 +87,8 @@ RagdollRig::Part RagdollRig::MakePart(const Ragdoll::Limb& limb)
 void RagdollRig::Join(const Part& parent, Part& child, float swing)
 {
     const btTransform inChild(btQuaternion::getIdentity(), child.bone.getOrigin());
-    const btTransform inParent = parent.body->getWorldTransform().inverseTimes(child.body->getWorldTransform() * inChild);
+    const btTransform inParent =
+        parent.body->getWorldTransform().inverseTimes(child.body->getWorldTransform() * inChild);
     child.joint = std::make_unique<btConeTwistConstraint>(*parent.body, *child.body, inParent, inChild);
     child.joint->setLimit(swing * kDegToRad, swing * kDegToRad, kTwistDegrees * kDegToRad);
 }

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "game/level/characters/BaseCharacter.h"
+#include "game/level/characters/DirectionType.h"
+
+namespace game::level {
+
+class RaycastCheckersController;
+
+/// A prisoner who walks one way by itself, pushing its body while nothing is in front of it. The finger does not
+/// steer it.
+class DirectableCharacter final : public BaseCharacter {
+public:
+    struct Walking {
+        Ref<RaycastCheckersController> charactersCheckersController;
+        Ref<SphereCheckersController> obstaclesCheckersController;
+        /// Worn while standing and while walking.
+        PhysicsMaterial2D staticPhysicsMaterial;
+        PhysicsMaterial2D dynamicPhysicsMaterial;
+        /// The push eases between the ends of `forceFactorRange` as the prisoner starts and stops.
+        Curve forceApplyingCurve = Curve::Linear();
+        float forceApplyingDuration = 0;
+        MinMaxFloat forceFactorRange{0, 1};
+    };
+
+    DirectableCharacter(Setup setup, Walking walking) : BaseCharacter(std::move(setup)), walking_(std::move(walking)) {}
+
+    void Initialize() override;
+    void MoveToTargetPosition(std::optional<Vec2> position, bool forceMove) override;
+    void StopMoving() override;
+
+    DirectionType Direction() const { return directionType_; }
+    Vec2 CurrentDirection() const { return ToVector(directionType_); }
+    void ChangeDirection(DirectionType direction) { directionType_ = direction; }
+
+    /// Scales the push; a liquid lowers it.
+    float ForceAffect() const { return forceAffect_; }
+    void SetForceAffect(float factor) { forceAffect_ = factor; }
+    bool IsForceEnabled() const { return isForceEnabled_; }
+    void SetIsForceEnabled(bool isEnabled);
+
+private:
+    void ProcessDirectionChange() override;
+    bool IsBlocked() const;
+
+    Walking walking_;
+    DirectionType directionType_ = DirectionType::None;
+    float forceFactor_ = 0;
+    float forceAffect_ = 1;
+    bool isForceEnabled_ = false;
+};
+
+} // namespace game::level
