@@ -28,7 +28,7 @@ DateTime ReadDateTime(const JsonTree& json)
 
 void ThrowBadNumber(const std::string& text)
 {
-    throw FormatError("'" + text + "' is not a value of the requested type.");
+    throw FormatError(fmt::format("'{:.40}' is not a value of the requested type.", text));
 }
 
 } // namespace framework::core::detail
