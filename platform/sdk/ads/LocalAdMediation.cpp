@@ -2,9 +2,11 @@
 
 #include "platform/core/Log.h"
 #include "platform/device/Application.h"
+#include "platform/sdk/SdkRecords.h"
 #include "platform/tasks/Task.h"
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 namespace platform::sdk {
 namespace {
@@ -193,6 +195,7 @@ void LocalAdMediation::HideBanner(const std::string&)
 
 void LocalAdMediation::Record(const std::string& line) const
 {
+    SdkRecords::Append("ads", line, JsonValue::object());
     if (isVerbose_)
         Log::Info("[Ads] {}", line);
 }
