@@ -32,8 +32,9 @@ BaseAdvertisingManager::BaseAdvertisingManager()
 
 void BaseAdvertisingManager::Follow(AdvertisingController& controller)
 {
-    controller.OnAdRespond.Subscribe(
-        this, [this](AdModule module, int, AdActionResultType result, auto&&...) { Controller_OnAdRespond(module, result); });
+    controller.OnAdRespond.Subscribe(this, [this](AdModule module, int, AdActionResultType result, auto&&...) {
+        Controller_OnAdRespond(module, result);
+    });
     controller.OnAdShow.Subscribe(
         this, [this](AdModule module, AdActionResultType result, auto&&...) { Controller_OnAdShow(module, result); });
     controller.OnAdHide.Subscribe(
@@ -62,9 +63,11 @@ void BaseAdvertisingManager::FillPreDefinedAvailabilityParameters()
 {
     constexpr int kLast = std::numeric_limits<int>::max();
     availabilityParametersLib_.Add({
-        {AdModule::Interstitial, Parameter::DefaultParameter, [this](auto&) { return IsInterstitialAvailable(); }, kLast},
+        {AdModule::Interstitial, Parameter::DefaultParameter, [this](auto&) { return IsInterstitialAvailable(); },
+         kLast},
         {AdModule::Banner, Parameter::DefaultParameter, [this](auto&) { return IsBannerAvailable(); }, kLast},
-        {AdModule::RewardedVideo, Parameter::DefaultParameter, [this](auto&) { return IsRewardedVideoAvailable(); }, kLast},
+        {AdModule::RewardedVideo, Parameter::DefaultParameter, [this](auto&) { return IsRewardedVideoAvailable(); },
+         kLast},
         {AdModule::Interstitial, Parameter::DefaultCrossPromoAvailability,
          [this](auto&) { return IsCrossPromoInterstitialAvailable(); }, kLast},
     });
@@ -124,7 +127,8 @@ void BaseAdvertisingManager::ShowAdByModule(AdModule module, const std::string& 
     }
 }
 
-void BaseAdvertisingManager::SendAdAvailabilityCheckByModule(AdModule module, const std::string& placement, const char* errorDescription) const
+void BaseAdvertisingManager::SendAdAvailabilityCheckByModule(AdModule module, const std::string& placement,
+                                                             const char* errorDescription) const
 {
     if (module == AdModule::RewardedVideo)
         rewardedVideoController_.SendAdAvailabilityCheck(placement, false, errorDescription);
@@ -259,7 +263,8 @@ void BaseAdvertisingManager::AvailableServices_OnCollectionChanged(CollectionCha
 {
     if (change == CollectionChange::Remove)
         availableAdvertisingServices_.erase(typeid(service));
-    else if (!availableAdvertisingServices_.emplace(typeid(service), &static_cast<IAdvertisingService&>(service)).second)
+    else if (!availableAdvertisingServices_.emplace(typeid(service), &static_cast<IAdvertisingService&>(service))
+                  .second)
         throw ArgumentError("There is already an ad service of the class " + FullTypeName(typeid(service)));
 }
 

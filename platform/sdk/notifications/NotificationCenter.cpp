@@ -31,7 +31,7 @@ struct Bookings {
         try {
             const JsonValue record = SdkRecords::Load(kRecordName);
             lastId = record.value("lastId", 0);
-            channels = record.value("channels", JsonValue::object()).get<JsonValue::object_t>();
+            channels = record.value("channels", JsonValue::object()).get_ref<const JsonValue::object_t&>();
             for (const JsonValue& entry : record.value("pending", JsonValue::array())) {
                 const DateTime date = DateTime::ParseIso(entry.at("date").get<std::string>()).value_or(DateTime());
                 pending.push_back(
