@@ -29,7 +29,9 @@ SceneObject& AddPlate(SceneObject& face, Tint tint, bool isRound)
     if (isRound)
         plate.Add<Picture>({.sprite = Art("round", tint)});
     else
-        plate.Add<Picture>({.sprite = Art("button", tint), .borders = {60, 82, 60, 60}, .borderScale = std::min(1.0f, HeightOf(face) / kArtHeight)});
+        plate.Add<Picture>({.sprite = Art("button", tint),
+                            .borders = {60, 82, 60, 60},
+                            .borderScale = std::min(1.0f, HeightOf(face) / kArtHeight)});
     return plate;
 }
 
@@ -69,7 +71,8 @@ ButtonParts AddPlatedButton(SceneObject& parent, std::string name, const Placeme
     SceneObject& face = AddNode(object, "Face");
     SceneObject& enabled = AddPlate(face, look.tint, look.isRound);
     SceneObject& disabled = AddPlate(face, Tint::Grey, look.isRound);
-    return {object.Add<Button>({.face = &face.GetTransform(), .enabledLook = &enabled, .disabledLook = &disabled}), face};
+    return {object.Add<Button>({.face = &face.GetTransform(), .enabledLook = &enabled, .disabledLook = &disabled}),
+            face};
 }
 
 } // namespace
@@ -100,28 +103,38 @@ Button& AddTextButton(SceneObject& parent, std::string name, const Placement& pl
     return parts.button;
 }
 
-ui::ButtonNoThanks& AddNoThanksButton(SceneObject& parent, std::string name, const Placement& placement, std::string text)
+ui::ButtonNoThanks& AddNoThanksButton(SceneObject& parent, std::string name, const Placement& placement,
+                                      std::string text)
 {
     Button& button = AddTextButton(parent, std::move(name), placement, std::move(text));
     SceneObject& object = button.GetObject();
-    return object.Add<ui::ButtonNoThanks>({.noThanksCanvasGroup = &object.Add<CanvasGroup>(), .noThanksButton = &button});
+    return object.Add<ui::ButtonNoThanks>(
+        {.noThanksCanvasGroup = &object.Add<CanvasGroup>(), .noThanksButton = &button});
 }
 
-ui::StateButton& AddStateButton(SceneObject& parent, std::string name, const Placement& placement, const ButtonLook& look)
+ui::StateButton& AddStateButton(SceneObject& parent, std::string name, const Placement& placement,
+                                const ButtonLook& look)
 {
     const ButtonParts parts = AddBareButton(parent, std::move(name), placement);
     ButtonLook greyed = look;
     greyed.tint = Tint::Grey;
-    return parts.button.GetObject().Add<ui::StateButton>({.button = &parts.button, .activeView = &AddView(parts.face, look), .inactiveView = &AddView(parts.face, greyed)});
+    return parts.button.GetObject().Add<ui::StateButton>({.button = &parts.button,
+                                                          .activeView = &AddView(parts.face, look),
+                                                          .inactiveView = &AddView(parts.face, greyed)});
 }
 
-ui::ToggleButton& AddToggleButton(SceneObject& parent, std::string name, const Placement& placement, const ButtonLook& on, const ButtonLook& off, bool isTab)
+ui::ToggleButton& AddToggleButton(SceneObject& parent, std::string name, const Placement& placement,
+                                  const ButtonLook& on, const ButtonLook& off, bool isTab)
 {
     const ButtonParts parts = AddBareButton(parent, std::move(name), placement);
-    return parts.button.GetObject().Add<ui::ToggleButton>({.button = &parts.button, .activeState = &AddView(parts.face, on), .inactiveState = &AddView(parts.face, off), .interactableWhenActive = !isTab});
+    return parts.button.GetObject().Add<ui::ToggleButton>({.button = &parts.button,
+                                                           .activeState = &AddView(parts.face, on),
+                                                           .inactiveState = &AddView(parts.face, off),
+                                                           .interactableWhenActive = !isTab});
 }
 
-VideoButtonParts AddVideoButton(SceneObject& parent, std::string name, const Placement& placement, const ButtonLook& look)
+VideoButtonParts AddVideoButton(SceneObject& parent, std::string name, const Placement& placement,
+                                const ButtonLook& look)
 {
     const ButtonParts parts = AddPlatedButton(parent, std::move(name), placement, look);
     const float size = HeightOf(parts.face) * 0.56f;
@@ -135,7 +148,10 @@ VideoButtonParts AddVideoButton(SceneObject& parent, std::string name, const Pla
 
     SceneObject& area = AddCaptionArea(parts.face, size * 1.15f);
     const Caption caption = FillCaption(area, look);
-    auto& video = parts.button.GetObject().Add<ui::RewardedVideoButton>({.button = &parts.button, .videoImageComponent = &badge, .advertisingLoaderComponent = &loader, .counter = &counter});
+    auto& video = parts.button.GetObject().Add<ui::RewardedVideoButton>({.button = &parts.button,
+                                                                         .videoImageComponent = &badge,
+                                                                         .advertisingLoaderComponent = &loader,
+                                                                         .counter = &counter});
     return {video, parts.face, area, caption.label, caption.icon};
 }
 

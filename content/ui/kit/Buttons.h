@@ -37,10 +37,13 @@ Button& AddCloseButton(SceneObject& parent, const Placement& placement);
 /// Just a line of text, for the lesser of two choices.
 Button& AddTextButton(SceneObject& parent, std::string name, const Placement& placement, std::string text);
 
-ui::ButtonNoThanks& AddNoThanksButton(SceneObject& parent, std::string name, const Placement& placement, std::string text = "No thanks");
-ui::StateButton& AddStateButton(SceneObject& parent, std::string name, const Placement& placement, const ButtonLook& look);
+ui::ButtonNoThanks& AddNoThanksButton(SceneObject& parent, std::string name, const Placement& placement,
+                                      std::string text = "No thanks");
+ui::StateButton& AddStateButton(SceneObject& parent, std::string name, const Placement& placement,
+                                const ButtonLook& look);
 /// With `isTab`, a click can only switch it on.
-ui::ToggleButton& AddToggleButton(SceneObject& parent, std::string name, const Placement& placement, const ButtonLook& on, const ButtonLook& off, bool isTab = false);
+ui::ToggleButton& AddToggleButton(SceneObject& parent, std::string name, const Placement& placement,
+                                  const ButtonLook& on, const ButtonLook& off, bool isTab = false);
 
 struct VideoButtonParts {
     ui::RewardedVideoButton& video;
@@ -51,7 +54,8 @@ struct VideoButtonParts {
     Picture* icon = nullptr;
 };
 /// A button with the play badge on its left, which turns into a countdown while no video is ready.
-VideoButtonParts AddVideoButton(SceneObject& parent, std::string name, const Placement& placement, const ButtonLook& look);
+VideoButtonParts AddVideoButton(SceneObject& parent, std::string name, const Placement& placement,
+                                const ButtonLook& look);
 
 /// The red dot, on the top-right corner of `face`.
 SceneObject& AddNotificationDot(SceneObject& face);

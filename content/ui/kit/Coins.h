@@ -10,6 +10,8 @@ namespace content::kit {
 rewards::CurrencyCounter& AddCoinCounter(ScreenFrame& frame);
 
 /// Lets the screen fly coins, or builder stars, from `start` to `target`; for coins that is `counter.VfxAnchor()`.
-rewards::CurrencyRewardSenderController& AddCurrencySender(ScreenFrame& frame, const Component& start, const Component& target, rewards::CurrencyType type = rewards::CurrencyType::Soft);
+rewards::CurrencyRewardSenderController& AddCurrencySender(ScreenFrame& frame, const Component& start,
+                                                           const Component& target,
+                                                           rewards::CurrencyType type = rewards::CurrencyType::Soft);
 
 } // namespace content::kit

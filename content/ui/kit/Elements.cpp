@@ -42,7 +42,9 @@ Picture& AddBox(SceneObject& parent, const Placement& placement, Color color)
 
 Picture& AddRoundedBox(SceneObject& parent, const Placement& placement, Color color, float radius)
 {
-    return AddPicture(parent, "Box", placement, {.sprite = Art("rounded"), .color = color, .borders = Insets::All(40), .borderScale = radius / 36});
+    return AddPicture(
+        parent, "Box", placement,
+        {.sprite = Art("rounded"), .color = color, .borders = Insets::All(40), .borderScale = radius / 36});
 }
 
 Picture& AddRoundedRim(SceneObject& parent, const Placement& placement, Color color)
@@ -52,12 +54,14 @@ Picture& AddRoundedRim(SceneObject& parent, const Placement& placement, Color co
 
 Picture& AddPill(SceneObject& parent, const Placement& placement, Color color)
 {
-    return AddPicture(parent, "Pill", placement, {.sprite = Art("pill"), .color = color, .borders = Insets::All(64), .borderScale = 2});
+    return AddPicture(parent, "Pill", placement,
+                      {.sprite = Art("pill"), .color = color, .borders = Insets::All(64), .borderScale = 2});
 }
 
 Picture& AddPanel(SceneObject& parent, const Placement& placement)
 {
-    return AddPicture(parent, "Panel", placement, {.sprite = Art("panel"), .borders = {84, 112, 84, 84}, .catchesPointer = true});
+    return AddPicture(parent, "Panel", placement,
+                      {.sprite = Art("panel"), .borders = {84, 112, 84, 84}, .catchesPointer = true});
 }
 
 Picture& AddCard(SceneObject& parent, const Placement& placement, Color color)
@@ -75,7 +79,13 @@ Picture& AddSunburst(SceneObject& parent, const Placement& placement, Color colo
 Label& AddTitle(SceneObject& parent, std::string text, float fontSize, const Placement& placement, Color color)
 {
     return AddNode(parent, "Title", placement)
-        .Add<Label>({.text = std::move(text), .fontSize = fontSize, .color = color, .lineSpacing = 1, .outline = 0.095f, .shadow = 0.07f, .outlineColor = kInk});
+        .Add<Label>({.text = std::move(text),
+                     .fontSize = fontSize,
+                     .color = color,
+                     .lineSpacing = 1,
+                     .outline = 0.095f,
+                     .shadow = 0.07f,
+                     .outlineColor = kInk});
 }
 
 Label& AddRowTitle(SceneObject& row, std::string text, float fontSize, Color color)
@@ -88,12 +98,18 @@ Label& AddRowTitle(SceneObject& row, std::string text, float fontSize, Color col
 Label& AddText(SceneObject& parent, std::string text, float fontSize, const Placement& placement)
 {
     return AddNode(parent, "Text", placement)
-        .Add<Label>({.text = std::move(text), .fontSize = fontSize, .color = kInk, .weight = FontWeight::SemiBold, .wraps = true, .lineSpacing = 1.15f});
+        .Add<Label>({.text = std::move(text),
+                     .fontSize = fontSize,
+                     .color = kInk,
+                     .weight = FontWeight::SemiBold,
+                     .wraps = true,
+                     .lineSpacing = 1.15f});
 }
 
 Label& AddRibbon(SceneObject& parent, std::string text, Tint tint, const Placement& placement)
 {
-    Picture& ribbon = AddPicture(parent, "Ribbon", placement, {.sprite = Art("ribbon", tint), .borders = {140, 100, 140, 50}});
+    Picture& ribbon =
+        AddPicture(parent, "Ribbon", placement, {.sprite = Art("ribbon", tint), .borders = {140, 100, 140, 50}});
     return AddTitle(ribbon.GetObject(), std::move(text), 92, Placement::Fill({105, 54, 105, 18}));
 }
 
@@ -109,12 +125,16 @@ BarParts AddBar(SceneObject& parent, const Placement& placement, Color color)
 void Pulse(SceneObject& object, float amount)
 {
     constexpr float kFrequency = 4.5f;
-    object.Add<ui::CommonBouncing>({.widthAmplitude = amount, .widthFrequency = kFrequency, .heightAmplitude = amount, .heightFrequency = kFrequency});
+    object.Add<ui::CommonBouncing>({.widthAmplitude = amount,
+                                    .widthFrequency = kFrequency,
+                                    .heightAmplitude = amount,
+                                    .heightFrequency = kFrequency});
 }
 
 void Spin(SceneObject& object, float secondsPerTurn)
 {
-    object.Add<ClipPlayer>(Clip(secondsPerTurn).Looping().TurnZ("", Keys::FromTo(0, -360)));
+    object.Add<ClipPlayer>(
+        {.clip = Clip(secondsPerTurn).Looping().TurnZ("", Keys::FromTo(0, -360)), .playsOnEnable = true});
 }
 
 } // namespace content::kit

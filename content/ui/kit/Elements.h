@@ -31,7 +31,8 @@ Picture& AddCard(SceneObject& parent, const Placement& placement, Color color = 
 Picture& AddSunburst(SceneObject& parent, const Placement& placement, Color color);
 
 /// Heavy outlined type, which reads on anything.
-Label& AddTitle(SceneObject& parent, std::string text, float fontSize, const Placement& placement = Placement::Fill(), Color color = {});
+Label& AddTitle(SceneObject& parent, std::string text, float fontSize, const Placement& placement = Placement::Fill(),
+                Color color = {});
 /// A title that takes the width of its text in a row.
 Label& AddRowTitle(SceneObject& row, std::string text, float fontSize, Color color = {});
 /// Wrapped ink-coloured text, for panels.

@@ -48,7 +48,8 @@ Keys Change(float from, float to, float start, float end, Ease ease)
 } // namespace
 
 ScreenFrame::ScreenFrame(SceneObject& root)
-    : root_(WithCanvas(root)), back_(AddNode(root, "Back")), content_(AddNode(root, "Content")), front_(AddNode(root, "Front"))
+    : root_(WithCanvas(root)), back_(AddNode(root, "Back")), content_(AddNode(root, "Content")),
+      front_(AddNode(root, "Front"))
 {
     root.Add<ui::CanvasHelper>({.safeAreaTransform = &RectOf(content_)});
 }
@@ -118,7 +119,8 @@ Clip ScreenFrame::HideClip() const
         if (part.entrance == Entrance::Pop)
             clip.Scale(part.bone, Keys::FromTo(1, 0.6f, Ease::InBack));
         else
-            clip.MoveX(part.bone, Keys::FromTo(0, offset.x, Ease::InQuad)).MoveY(part.bone, Keys::FromTo(0, offset.y, Ease::InQuad));
+            clip.MoveX(part.bone, Keys::FromTo(0, offset.x, Ease::InQuad))
+                .MoveY(part.bone, Keys::FromTo(0, offset.y, Ease::InQuad));
     }
     return clip;
 }
@@ -126,7 +128,10 @@ Clip ScreenFrame::HideClip() const
 Animator& ScreenFrame::Finish(AnimatorGraph graph)
 {
     graph.State("Hidden").On("show", "Show");
-    graph.State("Show", ShowClip()).With<ui::UiItemShowStateMachineBehaviour>().On("hide", "Hide", kInterruptionFade).Then("Shown");
+    graph.State("Show", ShowClip())
+        .With<ui::UiItemShowStateMachineBehaviour>()
+        .On("hide", "Hide", kInterruptionFade)
+        .Then("Shown");
     graph.State("Shown", Clip().Fade<CanvasGroup>("", 1)).On("hide", "Hide");
     graph.State("Hide", HideClip()).With<ui::UiItemHideStateMachineBehaviour>().Then("Hidden");
     return root_.Add<Animator>({.graph = std::move(graph)});
@@ -135,7 +140,8 @@ Animator& ScreenFrame::Finish(AnimatorGraph graph)
 SceneObject& AddDialog(ScreenFrame& frame, Vec2 size, std::string title, Tint tint)
 {
     frame.Dim();
-    SceneObject& panel = AddPanel(frame.Slot(Placement::Centered({0, 20}, size), Entrance::Pop), Placement::Fill()).GetObject();
+    SceneObject& panel =
+        AddPanel(frame.Slot(Placement::Centered({0, 20}, size), Entrance::Pop), Placement::Fill()).GetObject();
     AddRibbon(panel, std::move(title), tint, Placement::At(anchor::kTop, {0, 5}, {size.x - 130, 200}));
     return panel;
 }
