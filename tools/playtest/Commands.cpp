@@ -6,12 +6,14 @@ namespace tools {
 void AddAdCommands(Session& session);
 void AddDeviceCommands(Session& session);
 void AddPictureCommands(Session& session);
+void AddSoundCommands(Session& session);
 
 void AddCommands(Session& session)
 {
     AddAdCommands(session);
     AddDeviceCommands(session);
     AddPictureCommands(session);
+    AddSoundCommands(session);
 }
 
 } // namespace tools

@@ -25,6 +25,8 @@ public:
     };
 
     static inline Event<bool> OnSoundsEnabledChanged;
+    /// With the key of every sound that starts.
+    static inline Event<const std::string&> OnSoundPlayed;
 
     explicit SoundsManager(Setup setup) : setup_(std::move(setup)) {}
 
@@ -52,7 +54,8 @@ private:
     void OnDisable() override;
 
     void MakeRoomFor(const std::string& key);
-    void Remove(const SoundHandle& sound);
+    void RemoveStoppedSounds();
+    void Remove(SoundHandle sound);
     void GameManager_OnGamePaused(bool isPaused);
 
     Setup setup_;

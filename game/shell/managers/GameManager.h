@@ -6,6 +6,7 @@
 #include "game/shell/managers/SimpleManagerType.h"
 
 #include <map>
+#include <set>
 #include <vector>
 
 namespace framework::advertising {
@@ -74,8 +75,8 @@ private:
 
     Setup setup_;
     std::map<SimpleManagerType, Ref<SimpleManager>> managersCache_;
-    /// Those whose `Initialize` is running.
-    std::vector<SimpleManagerType> initializingManagers_;
+    /// Catches a manager that asks for itself, which would otherwise recurse without end.
+    std::set<SimpleManagerType> managersInCreation_;
     bool isGamePaused_ = false;
 };
 

@@ -7,7 +7,7 @@
 #include "platform/core/OrderedMap.h"
 
 namespace game::level {
-class DynamicStampConfig;
+struct DynamicStampConfig;
 }
 
 namespace game::rewards {
