@@ -12,6 +12,7 @@ void Install()
 {
     Catalogue catalogue;
     AddShellContent(catalogue);
+    AddAdvertisingContent(catalogue);
     AddUiContent(catalogue);
     AddLevelContent(catalogue);
     AddObjectsContent(catalogue);

@@ -8,6 +8,8 @@ class Catalogue;
 
 /// The hub, the shell's own managers, the sounds, the settings and start-up.
 void AddShellContent(Catalogue& catalogue);
+/// The ad settings, and the looks of the ad stand-in.
+void AddAdvertisingContent(Catalogue& catalogue);
 /// The interface manager, the loader, screens, popups, widgets and the result scenes.
 void AddUiContent(Catalogue& catalogue);
 /// The level, order, camera and touch managers, the levels, palettes and locations.
