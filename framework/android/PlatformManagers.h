@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/core/textures/ITextureLoader.h"
+#include "framework/core/images/ITextureLoader.h"
 
 namespace platform {
 class Texture;
