@@ -13,6 +13,7 @@ void Install()
     Catalogue catalogue;
     AddShellContent(catalogue);
     AddAdvertisingContent(catalogue);
+    AddSdkContent(catalogue);
     AddUiContent(catalogue);
     AddLevelContent(catalogue);
     AddObjectsContent(catalogue);

@@ -10,6 +10,8 @@ class Catalogue;
 void AddShellContent(Catalogue& catalogue);
 /// The ad settings, and the looks of the ad stand-in.
 void AddAdvertisingContent(Catalogue& catalogue);
+/// The accounts at the stores and at the analytics, attribution and games services.
+void AddSdkContent(Catalogue& catalogue);
 /// The interface manager, the loader, screens, popups, widgets and the result scenes.
 void AddUiContent(Catalogue& catalogue);
 /// The level, order, camera and touch managers, the levels, palettes and locations.

@@ -19,7 +19,7 @@ struct Touch {
     bool IsDown() const { return phase != TouchPhase::Ended && phase != TouchPhase::Cancelled; }
 };
 
-enum class Key { Back, P };
+enum class Key { Back, P, RightMouseButton };
 
 /// The raw input state of this frame, whatever the interface does with it. The mouse is finger 0.
 class Input {

@@ -152,6 +152,8 @@ private:
 
     void Handle(const SDL_MouseButtonEvent& event)
     {
+        if (event.button == SDL_BUTTON_RIGHT && event.state == SDL_PRESSED)
+            Input::PressKey(Key::RightMouseButton);
         if (event.button != SDL_BUTTON_LEFT)
             return;
         if (event.state == SDL_PRESSED)

@@ -6,6 +6,7 @@ namespace tools {
 void AddAdCommands(Session& session);
 void AddDeviceCommands(Session& session);
 void AddPictureCommands(Session& session);
+void AddSdkCommands(Session& session);
 void AddSoundCommands(Session& session);
 
 void AddCommands(Session& session)
@@ -13,6 +14,7 @@ void AddCommands(Session& session)
     AddAdCommands(session);
     AddDeviceCommands(session);
     AddPictureCommands(session);
+    AddSdkCommands(session);
     AddSoundCommands(session);
 }
 

@@ -64,7 +64,8 @@ void AddSdkCommands(Session& session)
     session.AddCommand("notifications", [](Arguments&, JsonValue& answer) {
         JsonValue& list = answer["notifications"] = JsonValue::array();
         for (const LocalNotification& pending : NotificationCenter::Pending())
-            list.push_back({{"title", pending.title}, {"text", pending.text}, {"date", pending.fireTime.ToIsoString()}});
+            list.push_back(
+                {{"title", pending.title}, {"text", pending.text}, {"date", pending.fireTime.ToIsoString()}});
     });
 }
 

@@ -20,7 +20,10 @@ struct LeaderboardConfiguration {
 class ISocialGpgs : public Trackable, public ISocialPlatform {
 public:
     const LeaderboardConfiguration& GetLeaderboardConfiguration() const { return leaderboardConfiguration_; }
-    void SetLeaderboardConfiguration(LeaderboardConfiguration configuration) { leaderboardConfiguration_ = configuration; }
+    void SetLeaderboardConfiguration(LeaderboardConfiguration configuration)
+    {
+        leaderboardConfiguration_ = configuration;
+    }
 
     /// Makes this the engine's active games service.
     virtual void Activate() = 0;

@@ -142,7 +142,8 @@ TexturePtr TextureManager::LoadTextureAsync(const std::string& imagePath, bool d
 
 void TextureManager::UnloadTexture(const TexturePtr& texture)
 {
-    const auto entry = std::ranges::find_if(loadingTextures, [&](const Entry& e) { return e.texture == texture.get(); });
+    const auto entry =
+        std::ranges::find_if(loadingTextures, [&](const Entry& e) { return e.texture == texture.get(); });
     if (!texture || entry == loadingTextures.end())
         return;
     const NativeTexture native = entry->native;

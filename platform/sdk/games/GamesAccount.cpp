@@ -60,7 +60,8 @@ bool IsOwn(const JsonValue& score)
 std::vector<JsonValue> Ranking(const JsonValue& submitted, std::int64_t since)
 {
     std::vector<JsonValue> scores(submitted.begin(), submitted.end());
-    std::ranges::stable_sort(scores, [](const JsonValue& a, const JsonValue& b) { return a.at("score") > b.at("score"); });
+    std::ranges::stable_sort(scores,
+                             [](const JsonValue& a, const JsonValue& b) { return a.at("score") > b.at("score"); });
 
     std::vector<JsonValue> ranking;
     std::set<std::string> players;
@@ -105,7 +106,7 @@ JsonValue GamesAccount::Player()
 {
     if (!IsSignedIn())
         return nullptr;
-    return {{"id", kPlayerId},       {"name", "Player"},   {"displayName", "Player"},
+    return {{"id", kPlayerId},      {"name", "Player"},   {"displayName", "Player"},
             {"title", "Tunneller"}, {"iconImageUri", ""}, {"hiResImageUri", ""}};
 }
 
@@ -139,11 +140,16 @@ JsonValue GamesAccount::Achievements()
     return WithRecord<JsonValue>([](JsonValue& record) {
         JsonValue list = JsonValue::array();
         for (const auto& [id, stored] : record["achievements"].items()) {
-            JsonValue achievement = {{"id", id},          {"name", id},
-                                     {"description", ""}, {"xpValue", 0},
-                                     {"state", 1},        {"type", 0},
-                                     {"currentSteps", 0}, {"lastUpdatedTimestamp", 0},
-                                     {"totalSteps", 0},   {"revealedImageUri", ""},
+            JsonValue achievement = {{"id", id},
+                                     {"name", id},
+                                     {"description", ""},
+                                     {"xpValue", 0},
+                                     {"state", 1},
+                                     {"type", 0},
+                                     {"currentSteps", 0},
+                                     {"lastUpdatedTimestamp", 0},
+                                     {"totalSteps", 0},
+                                     {"revealedImageUri", ""},
                                      {"unlockedImageUri", ""}};
             achievement.update(stored);
             list.push_back(std::move(achievement));
@@ -177,7 +183,8 @@ JsonValue GamesAccount::Scores(const std::string& board, Board kind, Span span, 
 
         const std::ptrdiff_t rows = std::min<std::ptrdiff_t>(rowCount > 0 ? rowCount : kPageSize, std::ssize(ranking));
         const std::ptrdiff_t centre = kind == Board::Centered && own != ranking.end() ? own - ranking.begin() : 0;
-        const auto first = ranking.begin() + std::clamp<std::ptrdiff_t>(centre - rows / 2, 0, std::ssize(ranking) - rows);
+        const auto first =
+            ranking.begin() + std::clamp<std::ptrdiff_t>(centre - rows / 2, 0, std::ssize(ranking) - rows);
         return JsonValue(std::vector(first, first + rows));
     });
 }

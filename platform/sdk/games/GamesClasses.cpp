@@ -44,7 +44,8 @@ void ShowLeaderboards()
 {
     std::vector<std::string> lines;
     for (const std::string board : GamesAccount::BoardIds()) {
-        const JsonValue own = GamesAccount::Scores(board, GamesAccount::Board::CurrentPlayer, GamesAccount::Span::AllTime, 1);
+        const JsonValue own =
+            GamesAccount::Scores(board, GamesAccount::Board::CurrentPlayer, GamesAccount::Span::AllTime, 1);
         if (!own.is_null())
             lines.push_back(fmt::format("{}: {} (place {})", board, TextOf(own["score"]), TextOf(own["rank"])));
     }

@@ -13,6 +13,9 @@ std::vector<std::pair<std::string, JavaClassDefinition>> StandInClasses()
         {"com.xolibset.Utilities.Utilities", UtilitiesClass()},
         {"com.xolibset.XoAppsFlyerManager.XoAppsFlyerManager", AttributionClass()},
         {"com.xolibset.XoNotificationManager.XoNotificationManager", NotificationsClass()},
+        {"com.xolibset.XoSocialGPGS.XoLocalUserGPGS", LocalUserClass()},
+        {"com.xolibset.XoSocialGPGS.XoSocialGPGS", SocialClass()},
+        {"com.xolibset.XoSocialGPGS.XoSavedGamesGPGS", SavedGamesClass()},
     };
 }
 

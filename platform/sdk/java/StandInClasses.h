@@ -12,6 +12,9 @@ JavaClassDefinition ReachabilityClass();
 JavaClassDefinition UtilitiesClass();
 JavaClassDefinition AttributionClass();
 JavaClassDefinition NotificationsClass();
+JavaClassDefinition LocalUserClass();
+JavaClassDefinition SocialClass();
+JavaClassDefinition SavedGamesClass();
 
 /// Calls a callback of the Android library, unless it is null. The stand-ins report on the main thread only.
 void Report(const JavaProxyPtr& callback, const JavaArguments& arguments = {});
