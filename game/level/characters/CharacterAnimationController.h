@@ -77,10 +77,9 @@ private:
 
     bool CanShowReactions() const;
     void HideAllReactionsForced();
-    void SetIsBrushingOff(bool isBrushingOff, float fullDuration);
+    void SetIsBrushingOff(bool isBrushingOff);
     /// A blend that is half done takes half of `fullDuration`.
     void BlendParameter(const TweenId& id, const char* parameter, bool isOn, float fullDuration);
-    void BlendLayer(const TweenId& id, int layer, bool isOn, float fullDuration);
     Tween LayerTween(int layer, float weight, float duration);
 
     Setup setup_;
@@ -99,7 +98,6 @@ private:
     TweenId fallingTweenId_;
     TweenId happinessTweenId_;
     TweenId swimmingTweenId_;
-    TweenId carryingTweenId_;
     TweenId brushOffTweenId_;
 };
 

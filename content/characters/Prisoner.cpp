@@ -1,0 +1,199 @@
+#include "content/characters/CharacterBody.h"
+#include "content/characters/Characters.h"
+#include "content/level/CameraRigs.h"
+#include "content/level/WorldScale.h"
+#include "game/level/characters/BaseCharactersGroup.h"
+#include "game/level/characters/CharacterAnimationController.h"
+#include "game/level/characters/CharacterWrapper.h"
+#include "game/level/characters/DirectableCharacter.h"
+#include "game/level/characters/checkers/JoinGroupChecker.h"
+#include "game/level/characters/checkers/RaycastChecker.h"
+#include "game/level/characters/checkers/SphereChecker.h"
+#include "game/level/characters/fights/CharacterFightBehaviour.h"
+#include "game/level/characters/fights/FightingBehaviour.h"
+#include "game/level/characters/fights/RagdollBehaviour.h"
+#include "game/level/characters/movement/BounceBehaviour.h"
+#include "game/level/characters/movement/CarryingBehaviour.h"
+#include "game/level/characters/movement/ClimbLadderBehaviour.h"
+#include "game/level/characters/movement/CrowdSpacing.h"
+#include "game/level/characters/skins/CharacterEmojiController.h"
+#include "game/level/characters/skins/EmojiController.h"
+#include "game/level/objects/SceneObjectTyper.h"
+#include "game/level/objects/car/CharacterFinalBehaviour.h"
+#include "game/ui/widgets/hud/GuiAnnouncer.h"
+#include "game/ui/widgets/hud/GuiHealthController.h"
+#include "platform/tween/Ease.h"
+
+namespace content {
+namespace {
+
+using namespace level;
+
+// The feel. The walking force of 130 gives this mass 26 units/s², just under the prisoner's gravity of 29.4: it gets
+// up slopes of less than 40 degrees and slides down steeper ones. The drags make that 6.5 units/s on the level and
+// 14.7 in a fall. Walking has no friction, so nothing in the ground can snag. Every recorded solution depends on these.
+constexpr float kMass = 5;
+constexpr Vec2 kDrag{4, 2};
+/// With the ground's 0.4 it holds a standing prisoner on any slope it can climb.
+constexpr float kStandingFriction = 2;
+
+constexpr float kHalfWidth = world::kPrisonerWidth / 2;
+constexpr float kChestHeight = world::kPrisonerHeight / 2;
+constexpr LayerMask kWalls = Layers::Mask(Layers::kGround, Layers::kObstacle);
+constexpr LayerMask kFooting = kWalls | Layers::Mask(Layers::kDefault, Layers::kItem);
+constexpr LayerMask kPrisoners = Layers::Mask(Layers::kCharacter);
+
+/// "name_01" to "name_NN".
+std::vector<std::string> NumberedSounds(std::string_view name, int count)
+{
+    std::vector<std::string> keys;
+    for (int number = 1; number <= count; ++number)
+        keys.push_back(fmt::format("{}_{:02}", name, number));
+    return keys;
+}
+
+Transform* Anchor(SceneObject& parent, std::string name, Vec3 position)
+{
+    return &parent.AddChild(std::move(name), position).GetTransform();
+}
+
+SphereCheckersController& Probe(SceneObject& parent, std::string name, Vec3 position, float radius, LayerMask mask)
+{
+    SceneObject& object = parent.AddChild(std::move(name), position);
+    object.Add<SphereChecker>({.radius = radius});
+    auto& controller = object.Add<SphereCheckersController>({.sharedLayerMask = mask});
+    controller.FillCheckers();
+    return controller;
+}
+
+/// The rays start just outside the body, so that of two prisoners who overlap only the hindmost waits.
+RaycastCheckersController& QueueRays(SceneObject& facing)
+{
+    SceneObject& object = facing.AddChild("QueueRays");
+    for (const float height : {0.6f, 1.6f})
+        object.AddChild("Ray", {0, height, kHalfWidth + 0.02f}).Add<RaycastChecker>();
+    auto& controller = object.Add<RaycastCheckersController>({.sharedDistance = 0.65f, .sharedLayerMask = kPrisoners});
+    controller.FillCheckers();
+    return controller;
+}
+
+DirectableCharacter::Walking Walking(SceneObject& facing)
+{
+    // The probe is at the shins, where it meets a slope of 37 degrees.
+    return {.charactersCheckersController = &QueueRays(facing),
+            .obstaclesCheckersController = &Probe(facing, "ObstacleProbe", {0, 0.65f, kHalfWidth}, 0.3f, kWalls),
+            .staticPhysicsMaterial = {.friction = kStandingFriction},
+            .dynamicPhysicsMaterial = {.friction = 0},
+            .forceApplyingCurve = EaseCurve(Ease::OutQuad),
+            .forceApplyingDuration = 1.2f,
+            .forceFactorRange = {0.65f, 1}};
+}
+
+BounceBehaviour::Setup LandingBounce()
+{
+    return {.targetScaleY = 0.74f,
+            .targetScaleZ = 1.2f,
+            .stopDuration = 0.36f,
+            .scaleYInCurve = EaseCurve(Ease::OutQuad),
+            .scaleYOutCurve = EaseCurve(Ease::OutBack),
+            .scaleZInCurve = EaseCurve(Ease::OutExpo),
+            .scaleZOutCurve = EaseCurve(Ease::OutQuad)};
+}
+
+CharacterSounds::Setup Voice()
+{
+    return {.runningSounds = NumberedSounds("Character_voice_start_run", 5),
+            .deathSounds = NumberedSounds("Character_voice_death", 5),
+            .fallingSounds = NumberedSounds("Character_voice_on_fan", 3),
+            .idleSounds = NumberedSounds("Character_voice_idle", 9),
+            .bombReactionSounds = NumberedSounds("Character_voice_bomb", 5),
+            .timeToPlayFallingSound = 0.7f,
+            .delayToPlayBombSound = 0.5f,
+            .rangeForIdleSound = {5, 10}};
+}
+
+CharacterEffects::Setup EffectAnchors(SceneObject& root)
+{
+    return {.sleepEffectAnchor = Anchor(root, "Sleep", {0.3f, 1.7f, -0.5f}),
+            .runEffectRoot = Anchor(root, "Dust", {0, 0.1f, 0}),
+            .trailEffectRoot = Anchor(root, "Trail", {0, kChestHeight, 0.3f}),
+            .standUpEffectAnchor = Anchor(root, "StandUp", {0, kChestHeight, -0.6f})};
+}
+
+CharacterFightBehaviour& AddFighting(SceneObject& fighter, const CharacterBody& body)
+{
+    auto& fighting = fighter.Add<FightingBehaviour>({.totalHealthPoints = kPrisonerHealth,
+                                                     .damage = 20,
+                                                     .damageEffectRoot = Anchor(fighter, "Hit", {0, 1.7f, 0.3f}),
+                                                     .punchSounds = PunchSounds()});
+    fighter.Add<ui::GuiHealthController>({.fightingBehaviour = &fighting, .healthBarType = HealthBarType::Player});
+    auto& ragdoll = fighter.Add<RagdollBehaviour>({.ragdoll = &body.root.Add<Ragdoll>(DescribeRagdoll(body))});
+    return fighter.Add<CharacterFightBehaviour>({.fightingBehaviour = &fighting, .ragdollBehaviour = &ragdoll});
+}
+
+} // namespace
+
+std::vector<std::string> PunchSounds()
+{
+    return NumberedSounds("Character_punch", 6);
+}
+
+void BuildPrisoner(SceneObject& root)
+{
+    root.SetLayer(Layers::kCharacter);
+    auto& body =
+        root.Add<Body2D>({.type = BodyType2D::Kinematic, .mass = kMass, .linearDamping = kDrag, .fixedRotation = true});
+    auto& collider = root.Add<CapsuleCollider2D>(
+        {.size = {world::kPrisonerWidth, world::kPrisonerHeight}, .offset = {0, kChestHeight}, .isTrigger = true});
+
+    // Each level of the tree has one thing to do to the model: turn it, bounce it when hit, squash it on landing.
+    SceneObject& facing = root.AddChild("Character");
+    SceneObject& fighter = facing.AddChild("Fighter");
+    SceneObject& squash = fighter.AddChild("Squash");
+    const CharacterBody model = BuildPrisonerBody(squash);
+    auto& animation =
+        facing.Add<CharacterAnimationController>({.animator = &model.animator, .carryingObjectRoot = &model.carryAnchor});
+    const PrisonerRig rig = BuildPrisonerRig(root, root.GetTransform());
+
+    DirectableCharacter::Setup parts{
+        .body = &body,
+        .mainCollider = &collider,
+        .groundCheckersController = &Probe(root, "GroundProbe", {0, 0.1f, 0}, 0.45f, kFooting),
+        .joinGroupChecker =
+            &root.AddChild("JoinChecker", {0, 0.9f, 0}).Add<JoinGroupChecker>({.radius = 1.5f, .layerMask = kPrisoners}),
+        .characterAnimationController = &animation,
+        .runAnimationSpeedCurve = Curve::Linear({{0.03f, 0}, {0.25f, 0.7f}, {0.6f, 1}}),
+        .swimAnimationSpeedCurve = Curve::Linear({{0.02f, 0}, {0.25f, 1}}),
+        .climbLadderBehaviour = &facing.Add<ClimbLadderBehaviour>({.body = &body}),
+        .carryingBehaviour =
+            &facing.Add<CarryingBehaviour>({.animationController = &animation, .mainCollider = &collider}),
+        .bounceBehaviour = &squash.Add<BounceBehaviour>(LandingBounce()),
+        .characterFinalBehaviour =
+            &facing.Add<CharacterFinalBehaviour>({.characterAnimationController = &animation, .body = &body}),
+        .fightBehaviour = &AddFighting(fighter, model),
+        .skinChanger = model.skinChanger,
+        .emojiController = &facing.Add<CharacterEmojiController>({.headRoot = &model.head, .headOffset = {0, 1.1f, 0}}),
+        .announcerSpawner =
+            &facing.Add<ui::AnnouncerSpawner>({.announcerSpawnPoint = Anchor(root, "Announcer", {0, 3, 0})}),
+        .effects = EffectAnchors(root),
+        .sounds = Voice(),
+        .virtualCamera = &rig.camera,
+        .cameraShaker = &rig.shaker,
+        .initialCloseUpController = &rig.initialCloseUp,
+        .fightCloseUpController = &rig.fightCloseUp};
+    auto& character = facing.Add<DirectableCharacter>(std::move(parts), Walking(facing));
+
+    root.AddChild("Spacing", {0, kChestHeight, 0})
+        .Add<CrowdSpacing>({.character = &character, .radius = 0.4f, .acceleration = 42, .groundMask = kFooting});
+    root.Add<CharacterWrapper>({.character = &character});
+    root.Add<CollisionReporter>({.target = &character});
+    root.Add<SceneObjectTyper>({.objectType = SceneObjectType::Character, .target = &character});
+}
+
+BaseCharactersGroup& BuildCharactersGroup(SceneObject& parent)
+{
+    SceneObject& object = parent.AddChild("Group");
+    return object.Add<DirectableCharactersGroup>({.emojiController = &object.Add<EmojiController>()});
+}
+
+} // namespace content
