@@ -151,16 +151,16 @@ void BuildPrisoner(SceneObject& root)
     SceneObject& fighter = facing.AddChild("Fighter");
     SceneObject& squash = fighter.AddChild("Squash");
     const CharacterBody model = BuildPrisonerBody(squash);
-    auto& animation =
-        facing.Add<CharacterAnimationController>({.animator = &model.animator, .carryingObjectRoot = &model.carryAnchor});
+    auto& animation = facing.Add<CharacterAnimationController>(
+        {.animator = &model.animator, .carryingObjectRoot = &model.carryAnchor});
     const PrisonerRig rig = BuildPrisonerRig(root, root.GetTransform());
 
     DirectableCharacter::Setup parts{
         .body = &body,
         .mainCollider = &collider,
         .groundCheckersController = &Probe(root, "GroundProbe", {0, 0.1f, 0}, 0.45f, kFooting),
-        .joinGroupChecker =
-            &root.AddChild("JoinChecker", {0, 0.9f, 0}).Add<JoinGroupChecker>({.radius = 1.5f, .layerMask = kPrisoners}),
+        .joinGroupChecker = &root.AddChild("JoinChecker", {0, 0.9f, 0})
+                                 .Add<JoinGroupChecker>({.radius = 1.5f, .layerMask = kPrisoners}),
         .characterAnimationController = &animation,
         .runAnimationSpeedCurve = Curve::Linear({{0.03f, 0}, {0.25f, 0.7f}, {0.6f, 1}}),
         .swimAnimationSpeedCurve = Curve::Linear({{0.02f, 0}, {0.25f, 1}}),

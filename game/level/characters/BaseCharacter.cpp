@@ -237,7 +237,8 @@ void BaseCharacter::Kill(float timing, bool acid)
     setup_.body->DestroyImmediate();
     Game().Taptic()->Play(TapticType::CharacterDie);
     OnCharacterKilled.Raise(*this);
-    Scheduler::Instance().CallMethodWithDelay(this, [this, acid] { Vanish(acid); }, std::max(timing, 0.0f));
+    Scheduler::Instance().CallMethodWithDelay(
+        this, [this, acid] { Vanish(acid); }, std::max(timing, 0.0f));
 }
 
 void BaseCharacter::Vanish(bool acid)

@@ -18,7 +18,8 @@ void BaseCharactersGroup::Initialize(int charactersCount, const std::vector<Tran
     const TemplatePtr prisoner = ContentStorage::Instance().PrefabByType(CommonPrefabType::MoveCharacter);
     for (int i = 0; i < charactersCount; ++i) {
         Transform* anchor = i < std::ssize(anchors) ? anchors[i] : &GetTransform();
-        BaseCharacter* character = ObjectCreator::CreateObject<CharacterWrapper>(prisoner, anchor)->CharacterReference();
+        BaseCharacter* character =
+            ObjectCreator::CreateObject<CharacterWrapper>(prisoner, anchor)->CharacterReference();
         character->Initialize();
         characters_.push_back(character);
     }
@@ -126,8 +127,10 @@ void BaseCharactersGroup::SetMainCharacter(BaseCharacter* character)
     }
     mainCharacter_ = character ? character : NearestCharacterToPosition(GetTransform().Position());
     if (mainCharacter_) {
-        mainCharacter_->OnRunningStateChanged.Subscribe(this, &BaseCharactersGroup::MainCharacter_OnRunningStateChanged);
-        mainCharacter_->OnFallingStateChanged.Subscribe(this, &BaseCharactersGroup::MainCharacter_OnFallingStateChanged);
+        mainCharacter_->OnRunningStateChanged.Subscribe(this,
+                                                        &BaseCharactersGroup::MainCharacter_OnRunningStateChanged);
+        mainCharacter_->OnFallingStateChanged.Subscribe(this,
+                                                        &BaseCharactersGroup::MainCharacter_OnFallingStateChanged);
         mainCharacter_->SetIsMainCharacter(true);
     }
     OnMainCharacterChanged.Raise(previous, mainCharacter_);

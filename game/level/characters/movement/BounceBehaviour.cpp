@@ -31,7 +31,8 @@ void BounceBehaviour::BounceAxis(int axis, float rest, float target, float inSha
     Transform& transform = GetTransform();
     const float wayLeft = (target - transform.LocalScale()[axis]) / (target - rest);
     Tweens::Sequence(this)
-        .Append(Tweens::ScaleAxis(this, transform, axis, target, wayLeft * inShare * setup_.stopDuration).Eased(inCurve))
+        .Append(
+            Tweens::ScaleAxis(this, transform, axis, target, wayLeft * inShare * setup_.stopDuration).Eased(inCurve))
         .Append(Tweens::ScaleAxis(this, transform, axis, rest, (1 - inShare) * setup_.stopDuration).Eased(outCurve));
 }
 
