@@ -6,8 +6,6 @@
 
 namespace game::level {
 
-class BackgroundTile;
-
 /// A strip of the current location's scenery, from its root to the right. It is built and coloured when it starts.
 class BaseTiledBackground : public Component {
 public:
@@ -20,7 +18,7 @@ public:
     explicit BaseTiledBackground(Setup setup) : setup_(std::move(setup)) {}
 
     void Rebuild();
-    /// Also removes anything else under the root.
+    /// Removes whatever is under the root.
     void RemoveAllTiles(bool immediate);
     void FillTiles(const TemplatePtr& tilePrefab, int tilesCount);
     void UpdateColorScheme();
@@ -32,7 +30,6 @@ protected:
 
 private:
     Setup setup_;
-    std::vector<Ref<BackgroundTile>> currentTiles_;
 };
 
 /// The scenery on a level's skyline.

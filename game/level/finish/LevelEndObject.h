@@ -7,7 +7,6 @@
 namespace game::level {
 
 class InGameCar;
-class LevelFinishWidget;
 class VirtualCamera;
 
 /// The end of a level: the escape car and the shot that frames it.
