@@ -1,0 +1,61 @@
+#include "content/level/CameraRigs.h"
+
+#include "content/level/WorldScale.h"
+#include "platform/camera/CameraConfiner.h"
+#include "platform/camera/CameraRig.h"
+#include "platform/device/Screen.h"
+#include "platform/scene/SceneObject.h"
+
+namespace content {
+namespace {
+
+constexpr float kFieldOfView = 30;
+/// The camera looks straight at the ground from the height of the screen's top edge. So it sees the floors of the
+/// tunnels, while the face stays square to the screen and under the finger.
+constexpr Vec2 kLensShift{0, -0.5f};
+constexpr float kPrisonerScreenY = 0.72f;
+
+/// A taller screen sees more of the level, never less of its width.
+float ViewHeight()
+{
+    return std::max(world::kViewHeight, world::kViewWidth / Screen::Aspect());
+}
+
+RigFraming Framing(const Transform& target, float zoom, float screenY)
+{
+    const float height = ViewHeight() / zoom;
+    return {.distance = height / 2 / std::tan(kFieldOfView / 2 * kDegToRad),
+            .offset = {0, height * (1 - screenY), world::kFaceZ - target.Position().z}};
+}
+
+CameraRig& AddRig(SceneObject& object, Transform& target, const RigFraming& framing, int priority)
+{
+    object.Add<CameraConfiner>();
+    return object.Add<CameraRig>({.priority = priority, .target = &target, .framing = framing, .fieldOfView = kFieldOfView, .lensShift = kLensShift});
+}
+
+} // namespace
+
+PrisonerRig BuildPrisonerRig(SceneObject& parent, Transform& target)
+{
+    RigFraming framing = Framing(target, 1, kPrisonerScreenY);
+    framing.offset.x = 1;
+    framing.offset.z = world::kFaceZ - world::kActorZ;
+    framing.lag = {0.5f, 0.4f, 0};
+
+    SceneObject& object = parent.AddChild("Camera");
+    CameraRig& rig = AddRig(object, target, framing, 0);
+    auto& shaker = object.Add<level::CameraShaker>({.duration = 0.7f, .amplitude = 0.35f, .frequency = 9});
+    auto& initialCloseUp = object.Add<level::InitialCloseUpController>({.targetFov = 25, .duration = 0.9f});
+    auto& fightCloseUp = object.Add<level::FightCloseUpController>({.targetCameraDistance = framing.distance * 0.68f, .duration = 0.6f});
+    auto& camera = object.Add<level::VirtualCamera>({.camera = &rig, .destroyDelay = 2, .cameraComponents = {&shaker, &initialCloseUp, &fightCloseUp}});
+    return {camera, shaker, initialCloseUp, fightCloseUp};
+}
+
+level::VirtualCamera& BuildFixedRig(SceneObject& parent, Transform& target, float zoom, float screenY)
+{
+    SceneObject& object = parent.AddChild("Camera");
+    return object.Add<level::VirtualCamera>({.camera = &AddRig(object, target, Framing(target, zoom, screenY), -1)});
+}
+
+} // namespace content
