@@ -3,6 +3,9 @@
 #include "content/level/WorldScale.h"
 #include "platform/camera/CameraConfiner.h"
 #include "platform/camera/CameraRig.h"
+#include "platform/audio/AudioListener.h"
+#include "platform/camera/CameraDirector.h"
+#include "platform/render/Camera.h"
 #include "platform/device/Screen.h"
 #include "platform/scene/SceneObject.h"
 
@@ -10,6 +13,9 @@ namespace content {
 namespace {
 
 constexpr float kFieldOfView = 30;
+constexpr float kOpeningFieldOfView = 25;
+/// Above every rig that waits for its turn, and below the one that the game makes current.
+constexpr int kOpeningPriority = 1;
 /// The camera looks straight at the ground from the height of the screen's top edge. So it sees the floors of the
 /// tunnels, while the face stays square to the screen and under the finger.
 constexpr Vec2 kLensShift{0, -0.5f};
@@ -28,6 +34,14 @@ RigFraming Framing(const Transform& target, float zoom, float screenY)
             .offset = {0, height * (1 - screenY), world::kFaceZ - target.Position().z}};
 }
 
+RigFraming PrisonerFraming(const Transform& target)
+{
+    RigFraming framing = Framing(target, 1, kPrisonerScreenY);
+    framing.offset.z = world::kFaceZ - world::kActorZ;
+    framing.lag = {0.5f, 0.4f, 0};
+    return framing;
+}
+
 CameraRig& AddRig(SceneObject& object, Transform& target, const RigFraming& framing, int priority)
 {
     object.Add<CameraConfiner>();
@@ -38,15 +52,11 @@ CameraRig& AddRig(SceneObject& object, Transform& target, const RigFraming& fram
 
 PrisonerRig BuildPrisonerRig(SceneObject& parent, Transform& target)
 {
-    RigFraming framing = Framing(target, 1, kPrisonerScreenY);
-    framing.offset.x = 1;
-    framing.offset.z = world::kFaceZ - world::kActorZ;
-    framing.lag = {0.5f, 0.4f, 0};
-
+    const RigFraming framing = PrisonerFraming(target);
     SceneObject& object = parent.AddChild("Camera");
     CameraRig& rig = AddRig(object, target, framing, 0);
     auto& shaker = object.Add<level::CameraShaker>({.duration = 0.7f, .amplitude = 0.35f, .frequency = 9});
-    auto& initialCloseUp = object.Add<level::InitialCloseUpController>({.targetFov = 25, .duration = 0.9f});
+    auto& initialCloseUp = object.Add<level::InitialCloseUpController>({.targetFov = kOpeningFieldOfView, .duration = 0.9f});
     auto& fightCloseUp = object.Add<level::FightCloseUpController>({.targetCameraDistance = framing.distance * 0.68f, .duration = 0.6f});
     auto& camera = object.Add<level::VirtualCamera>({.camera = &rig, .destroyDelay = 2, .cameraComponents = {&shaker, &initialCloseUp, &fightCloseUp}});
     return {camera, shaker, initialCloseUp, fightCloseUp};
@@ -56,6 +66,26 @@ level::VirtualCamera& BuildFixedRig(SceneObject& parent, Transform& target, floa
 {
     SceneObject& object = parent.AddChild("Camera");
     return object.Add<level::VirtualCamera>({.camera = &AddRig(object, target, Framing(target, zoom, screenY), -1)});
+}
+
+void BuildOpeningRig(SceneObject& parent, Transform& firstPrisoner)
+{
+    SceneObject& object = parent.AddChild("Camera");
+    CameraRig& rig = AddRig(object, firstPrisoner, PrisonerFraming(firstPrisoner), kOpeningPriority);
+    rig.SetFieldOfView(kOpeningFieldOfView);
+    object.Add<level::VirtualCamera>({.camera = &rig});
+}
+
+Camera& BuildLevelCamera(SceneObject& object)
+{
+    // When the last prisoner is lost, the view stays on what happened.
+    object.Add<CameraDirector>({.blendSeconds = 0.7f, .takeoverPriority = kOpeningPriority + 1});
+    object.Add<AudioListener>();
+    return object.Add<Camera>({.clear = CameraClear::DepthOnly,
+                               .cullingMask = ~Layers::Mask(Layers::kUi, Layers::kSecondaryScene, Layers::kPreview),
+                               .fieldOfView = kFieldOfView,
+                               .nearClip = 10,
+                               .farClip = 200});
 }
 
 } // namespace content

@@ -6,6 +6,10 @@
 #include "game/level/camera/InitialCloseUpController.h"
 #include "game/level/camera/VirtualCamera.h"
 
+namespace platform {
+class Camera;
+}
+
 namespace content {
 
 /// A prisoner's shot with its add-ons.
@@ -22,5 +26,11 @@ PrisonerRig BuildPrisonerRig(SceneObject& parent, Transform& target);
 /// A new child of `parent` that frames `target` as the prisoners' shot would, within the bounds of its level.
 /// `zoom` above 1 comes closer; `screenY` is where the target shows, from 0 at the bottom to 1 at the top.
 level::VirtualCamera& BuildFixedRig(SceneObject& parent, Transform& target, float zoom = 1, float screenY = 0.68f);
+
+/// The shot of the cell that the camera holds for the moment before the prisoners exist.
+void BuildOpeningRig(SceneObject& parent, Transform& firstPrisoner);
+
+/// The level's real camera, which follows whichever rig the game makes current.
+Camera& BuildLevelCamera(SceneObject& object);
 
 } // namespace content

@@ -63,6 +63,7 @@ std::vector<Ref<Transform>> BuildCell(SceneObject& root, const LevelFile& file)
     for (int i = 0; i < kBunks; ++i)
         anchors.emplace_back(&prison.AddChild("Start", {kFront - i * kQueueSpacing, kFloor, world::kActorZ}).GetTransform());
     prison.Add<level::Prison>({.modelRoot = &prison.AddChild("Model").GetTransform(), .charactersAnchors = anchors});
+    BuildOpeningRig(prison, *anchors.front());
     return anchors;
 }
 

@@ -59,6 +59,8 @@ public:
     int TotalCharactersCount() const { return totalCharactersCount_; }
     bool IsPlayed() const { return isPlayed_; }
     bool IsCompleted() const { return isCompleted_; }
+    /// From the moment the car is asked to leave.
+    bool IsWon() const { return isCompleted_ && !isLost_; }
     bool HasActiveFights() const { return hasActiveFights_; }
 
     /// The last step of a level's template: finds the parts and objects that the level works with.
@@ -106,6 +108,7 @@ private:
     void TouchManager_OnTouch(int fingerId, const TouchInfo& touch);
     void TouchManager_OnTouchEnded(int fingerId, const TouchInfo& touch);
     void Group_OnCharacterLeft(BaseCharacter& character);
+    void Group_OnAllCharactersKilled();
     void Character_OnDestroyingStarted(BaseCharacter& character);
     void Policeman_OnDestroyingStarted(Policeman& policeman);
     void Policeman_OnFightingStateChanged(Policeman& policeman);
@@ -132,7 +135,6 @@ private:
     bool isCompleted_ = false;
     /// The loss is settled, though an interstitial may still hold back its report.
     bool isLost_ = false;
-    bool isFinished_ = false;
     bool hasActiveFights_ = false;
 };
 

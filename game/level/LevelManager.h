@@ -7,14 +7,9 @@
 #include "platform/render/Material.h"
 #include "platform/scene/ObjectTemplate.h"
 
-namespace game::shell {
-enum class LevelResult;
-}
-
 namespace game::level {
 
 class LevelBase;
-enum class TestGroundType;
 
 /// Runs one level at a time: builds it, starts it, reports its result, hands a win to the result flow and destroys it.
 class LevelManager final : public shell::SimpleManager, public shell::IUpdatable, public shell::IFixedUpdatable {
@@ -85,16 +80,13 @@ private:
     void ShowMainScreen();
     void ShowStartScreen();
     void ShowFailScreen();
-    void SendLevelFinish(shell::LevelResult result) const;
+    bool CanRestart() const;
     void BeginRestart(Callback<> callback);
     Routine Rebuild(Callback<> callback);
 
     void Level_OnLevelFinished(bool isSuccess);
-    void Level_OnLevelCompleted();
-    void Level_OnLevelFinishStarted(LevelBase& level);
     void ResultFlow_OnProcessStarted();
     void ResultFlow_OnProcessFinished();
-    void CustomDevContent_OnTestGroundChanged(TestGroundType type);
 
     Setup setup_;
     Ref<LevelBase> currentLevel_;

@@ -34,8 +34,7 @@ public:
 
 private:
     template <class Pickup>
-    void Watch(std::vector<Ref<Pickup>>& pickups, const char* key, Callback<> count);
-    void CountTreasure();
+    void Watch(const std::vector<Ref<Pickup>>& pickups, const char* key, Callback<> count);
 
     std::vector<Ref<GameplayKey>> keys_;
     std::vector<Ref<TreasureBase>> treasures_;

@@ -10,10 +10,6 @@
 
 namespace game::level {
 
-using shell::AbTestData;
-using shell::ContentStorage;
-using shell::GamePrefs;
-using shell::GameStats;
 
 namespace {
 

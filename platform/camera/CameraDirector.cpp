@@ -50,6 +50,11 @@ void CameraDirector::Advance(float seconds)
         framesShown_ = 0;
         return;
     }
+    if (framesShown_ > 0 && best->Priority() < setup_.takeoverPriority) {
+        if (!live_)
+            return;
+        best = live_;
+    }
     if (best != live_)
         SwitchTo(*best);
 

@@ -12,6 +12,8 @@ public:
         /// See `CameraRig::Setup`.
         int channel = 0;
         float blendSeconds = 1;
+        /// A rig below this priority can give the opening shot, but never takes the camera from another.
+        int takeoverPriority = std::numeric_limits<int>::min();
     };
 
     explicit CameraDirector(Setup setup) : setup_(setup) {}

@@ -11,8 +11,6 @@
 
 namespace game::level {
 
-using shell::CustomDevContent;
-
 void CameraManager::OnCreate()
 {
     ChangeClearColorByBackgroundType(BackgroundType::Type_0);
@@ -21,7 +19,7 @@ void CameraManager::OnCreate()
 void CameraManager::OnEnable()
 {
     CustomDevContent::OnCameraColorChanged.Subscribe(this, &CameraManager::SetClearColor);
-    shell::Game().Level()->OnLevelCreated.Subscribe(this, &CameraManager::LevelManager_OnLevelCreated);
+    Game().Level()->OnLevelCreated.Subscribe(this, &CameraManager::LevelManager_OnLevelCreated);
 }
 
 void CameraManager::OnStart()
@@ -33,7 +31,7 @@ void CameraManager::OnStart()
 void CameraManager::OnDisable()
 {
     CustomDevContent::OnCameraColorChanged.UnsubscribeAll(this);
-    if (LevelManager* levels = shell::Game().Level())
+    if (LevelManager* levels = Game().Level())
         levels->OnLevelCreated.UnsubscribeAll(this);
 }
 

@@ -25,12 +25,12 @@ void VirtualCamera::Initialize(std::string_view identifier)
     GetObject().SetName(fmt::format("{}({})", Name(), identifier));
     for (const auto& component : setup_.cameraComponents)
         component->Initialize({setup_.camera});
-    shell::Updater::Instance().Register(this);
+    Updater::Instance().Register(this);
 }
 
 void VirtualCamera::Deinitialize()
 {
-    shell::Updater::Instance().Unregister(this);
+    Updater::Instance().Unregister(this);
     for (const auto& component : setup_.cameraComponents)
         component->Deinitialize();
     Rig().SetPriority(std::numeric_limits<int>::min());

@@ -7,12 +7,12 @@ namespace game::level {
 void VirtualCameraComponent::Initialize(const VirtualCameraData& cameraData)
 {
     data_ = cameraData;
-    shell::Updater::Instance().Register(this);
+    Updater::Instance().Register(this);
 }
 
 void VirtualCameraComponent::Deinitialize()
 {
-    shell::Updater::Instance().Unregister(this);
+    Updater::Instance().Unregister(this);
 }
 
 CameraRig& VirtualCameraComponent::Rig() const

@@ -15,8 +15,6 @@
 
 namespace game::level {
 
-using shell::Game;
-
 void CutController::OnEnable()
 {
     Game().Level()->OnLevelFinished.Subscribe(this, &CutController::Level_OnLevelFinished);
@@ -33,7 +31,7 @@ void CutController::Initialize()
     const auto regions = GetObject().GetAllInChildren<RegionGenerator>();
     activeRegions_.assign(regions.begin(), regions.end());
     activeDynamicStamps_.clear();
-    currentConfig_ = *shell::GameConfig::Instance().DynamicStampConfig();
+    currentConfig_ = *GameConfig::Instance().DynamicStampConfig();
 }
 
 void CutController::Deinitialize()
@@ -81,11 +79,11 @@ void CutController::CustomUpdate(float deltaTime)
 
 void CutController::PlayDigFeedback(Vec3 position)
 {
-    Game().Taptic()->Play(shell::TapticType::DigTunnel);
-    if (shell::CustomDevContent::IsParticlesEnabled())
+    Game().Taptic()->Play(TapticType::DigTunnel);
+    if (CustomDevContent::IsParticlesEnabled())
         ui::PlayEffectAt("Vfx_Ground", position);
     if (!cutAudioWrapper_)
-        cutAudioWrapper_ = Game().Sounds()->Play(shell::SoundsKeys::Diging_loop);
+        cutAudioWrapper_ = Game().Sounds()->Play(SoundsKeys::Diging_loop);
 }
 
 void CutController::StopDigSound()

@@ -51,7 +51,7 @@ void MeshGenerator::MapFace()
 
 void MeshGenerator::CreateWallMesh()
 {
-    const float depth = shell::GameConfig::Instance().WallDepth();
+    const float depth = GameConfig::Instance().WallDepth();
     walls_->Clear();
     collision_->Clear();
     setup_.wallCollider->SetPathCount(squares_.OutlineCount());

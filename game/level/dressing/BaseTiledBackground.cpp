@@ -43,7 +43,7 @@ void BaseTiledBackground::FillTiles(const TemplatePtr& tilePrefab, int tilesCoun
 {
     float x = 0;
     for (int i = 0; i < tilesCount; ++i) {
-        const auto* tile = shell::ObjectCreator::CreateObject<BackgroundTile>(tilePrefab, setup_.tilesRoot);
+        const auto* tile = ObjectCreator::CreateObject<BackgroundTile>(tilePrefab, setup_.tilesRoot);
         tile->GetTransform().SetLocalPosition({x, 0, 0});
         x += tile->Width();
     }
@@ -60,7 +60,7 @@ void BaseTiledBackground::UpdateColorScheme()
 
 TemplatePtr LevelTiledBackground::CurrentTilePrefab() const
 {
-    const auto* location = shell::Game().Locations()->CurrentLocationInfo();
+    const auto* location = Game().Locations()->CurrentLocationInfo();
     return location ? location->levelTilePrefab : nullptr;
 }
 

@@ -7,7 +7,7 @@ namespace game::level {
 
 const CustomColorScheme& CurrentColorScheme()
 {
-    const auto& colorScheme = shell::Game().Locations()->CurrentLocationInfo()->colorScheme;
+    const auto& colorScheme = Game().Locations()->CurrentLocationInfo()->colorScheme;
     if (!colorScheme)
         throw InvalidOperationError("The current location has no colour scheme.");
     return *colorScheme;

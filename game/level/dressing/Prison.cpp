@@ -26,7 +26,7 @@ void Prison::OnCreate()
 {
     for (const Transform* child : setup_.modelRoot->Children())
         child->GetObject().Destroy();
-    shell::ObjectCreator::CreateObject(shell::Game().Locations()->CurrentLocationInfo()->prisonModelPrefab, setup_.modelRoot);
+    ObjectCreator::CreateObject(Game().Locations()->CurrentLocationInfo()->prisonModelPrefab, setup_.modelRoot);
 }
 
 } // namespace game::level

@@ -7,12 +7,12 @@ namespace game::level {
 
 void SchemeDressed::OnEnable()
 {
-    shell::Game().Level()->OnLevelCreated.Subscribe(this, &SchemeDressed::LevelManager_OnLevelCreated);
+    Game().Level()->OnLevelCreated.Subscribe(this, &SchemeDressed::LevelManager_OnLevelCreated);
 }
 
 void SchemeDressed::OnDisable()
 {
-    if (LevelManager* levels = shell::Game().Level())
+    if (LevelManager* levels = Game().Level())
         levels->OnLevelCreated.UnsubscribeAll(this);
 }
 

@@ -29,7 +29,7 @@ void LevelFinishStar::Hide()
 
 void LevelFinishStar::PlayEffect()
 {
-    if (shell::CustomDevContent::IsParticlesEnabled() && !isHidden_)
+    if (CustomDevContent::IsParticlesEnabled() && !isHidden_)
         ui::PlayEffectOn("VFX_GUI_Star_Widget", GetTransform());
 }
 

@@ -12,7 +12,7 @@
 namespace game::level {
 namespace {
 
-constexpr std::array kStarSounds{shell::SoundsKeys::Star01, shell::SoundsKeys::Star02, shell::SoundsKeys::Star03};
+constexpr std::array kStarSounds{SoundsKeys::Star01, SoundsKeys::Star02, SoundsKeys::Star03};
 
 } // namespace
 
@@ -25,7 +25,7 @@ void LevelFinishWidget::OnStart()
 {
     for (const auto& star : setup_.stars)
         star->Hide();
-    if (shell::Game().LevelsOrder()->OrderedLevelCategory() != LevelCategoryType::Common)
+    if (Game().LevelsOrder()->OrderedLevelCategory() != LevelCategoryType::Common)
         Hide(true);
 }
 
@@ -42,7 +42,7 @@ bool LevelFinishWidget::TryShowStar(int index, float showDelay)
 
     const auto onShown = [this, index](LevelFinishStar&) {
         if (!isHidden_)
-            shell::Game().Sounds()->Play(kStarSounds.at(index));
+            Game().Sounds()->Play(kStarSounds.at(index));
         if (--showingStarsCount_ == 0)
             OnStarsShowingCompleted.Raise();
     };

@@ -7,8 +7,7 @@
 #include "game/shell/catalogue/ContentStorage.h"
 #include "game/shell/managers/IGameManager.h"
 #include "game/shell/objects/ObjectCreator.h"
-#include "game/ui/UiManager.h"
-#include "platform/device/Screen.h"
+#include "game/ui/IUiManager.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/RectTransform.h"
 
@@ -16,9 +15,9 @@ namespace game::level {
 
 void LevelFinishWidgetController::OnStart()
 {
-    mainCamera_ = shell::Game().Camera()->MainCamera();
-    const TemplatePtr widget = shell::ContentStorage::Instance().PrefabByType(shell::CommonPrefabType::LevelFinishWidget);
-    levelFinishWidget_ = shell::ObjectCreator::CreateObject<LevelFinishWidget>(widget, &ui::Ui().InGame()->GetTransform());
+    mainCamera_ = Game().Camera()->MainCamera();
+    const TemplatePtr widget = ContentStorage::Instance().PrefabByType(CommonPrefabType::LevelFinishWidget);
+    levelFinishWidget_ = ObjectCreator::CreateObject<LevelFinishWidget>(widget, &ui::Ui().InGame().GetTransform());
 }
 
 void LevelFinishWidgetController::OnUpdate()
@@ -26,10 +25,8 @@ void LevelFinishWidgetController::OnUpdate()
     if (!levelFinishWidget_)
         return;
 
-    // The widget is anchored to the bottom-left corner of a parent that covers the screen in the canvas's own units.
     RectTransform& rect = RectOf(*levelFinishWidget_);
-    const Vec2 unitsPerPixel = rect.ParentRect()->Size() / Screen::Size();
-    const Vec3 target = mainCamera_->WorldToScreenPoint(setup_.widgetAnchor->Position()) * Vec3(unitsPerPixel, 1);
+    const Vec3 target = mainCamera_->WorldToScreenPoint(setup_.widgetAnchor->Position());
     rect.SetAnchoredPosition(Slerp(Vec3(rect.AnchoredPosition(), 0), target, MoveLerpFactor));
 }
 
