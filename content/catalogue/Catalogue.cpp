@@ -36,6 +36,11 @@ void Catalogue::AddRecord(const CatalogueKey& key, Loader loader)
     Add(storages_->ObjectsKeyedBy(key.type), "Objects", key, std::move(loader));
 }
 
+void Catalogue::ReplaceRecord(const CatalogueKey& key, Loader loader)
+{
+    Resources::Register(fmt::format("Objects/{}/{}", TypeName(key.type), key.name), std::move(loader));
+}
+
 void Catalogue::AddIcon(const CatalogueKey& key, Loader loader)
 {
     Add(storages_->IconsKeyedBy(key.type), "Icons", key, std::move(loader));

@@ -39,6 +39,8 @@ public:
     /// A skin, a palette or a location.
     void AddRecord(const CatalogueKey& key, Loader loader);
 
+    /// Swaps an entry for another after the content is installed, and before the game first asks for it.
+    static void ReplaceRecord(const CatalogueKey& key, Loader loader);
     /// The loaders give a `Texture`.
     void AddIcon(const CatalogueKey& key, Loader loader);
     void AddDisabledIcon(const CatalogueKey& key, Loader loader);

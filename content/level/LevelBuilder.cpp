@@ -10,7 +10,6 @@
 #include "content/objects/SetPieces.h"
 #include "game/level/LevelBonus.h"
 #include "game/level/LevelResizer.h"
-#include "game/level/LevelShop.h"
 #include "game/level/characters/MoveController.h"
 #include "game/level/digging/CutController.h"
 #include "game/level/dressing/Prison.h"
@@ -110,9 +109,6 @@ level::LevelBase& AddLevel(SceneObject& root, const LevelFile& file)
     switch (file.category) {
     case LevelCategoryType::Bonus:
         return root.Add<level::LevelBonus>();
-    case LevelCategoryType::Shop:
-        BuildStopper(root.AddChild("Stopper", {file.cellX, cell::kFloor, 0}), {2, 3});
-        return root.Add<level::LevelShop>({.charactersAnchor = anchors});
     default:
         return root.Add<level::LevelMoveToTarget>();
     }

@@ -2,6 +2,7 @@
 
 #include "content/Vocabulary.h"
 #include "game/level/LevelCategoryType.h"
+#include "platform/core/Time.h"
 #include "platform/math/Geometry.h"
 #include "platform/model/Outline.h"
 #include "platform/scene/Component.h"
@@ -76,9 +77,12 @@ public:
     explicit LevelSource(std::shared_ptr<const LevelFile> file) : file_(std::move(file)) {}
 
     const LevelFile& File() const { return *file_; }
+    /// Game seconds since the level was created, which is when its hazards began to move.
+    float Age() const { return Time::GameTime() - creationTime_; }
 
 private:
     std::shared_ptr<const LevelFile> file_;
+    float creationTime_ = Time::GameTime();
 };
 
 } // namespace content

@@ -1,0 +1,191 @@
+#include "tools/playtest/level/LevelPlayer.h"
+
+#include "game/level/LevelBase.h"
+#include "game/level/camera/CameraManager.h"
+#include "game/level/characters/BaseCharacter.h"
+#include "game/level/characters/BaseCharactersGroup.h"
+#include "game/shell/managers/IGameManager.h"
+#include "platform/device/Screen.h"
+#include "platform/input/Input.h"
+#include "tools/playtest/Session.h"
+#include "tools/playtest/level/LevelUnderPlay.h"
+
+using namespace game;
+
+namespace tools {
+namespace {
+
+/// The age at which a level has settled: its screen is up and its prisoners stand at the wall.
+constexpr float kSettledAge = 1.5f;
+constexpr float kPatience = 12;
+/// Longer than any fuse.
+constexpr float kStillSeconds = 4;
+constexpr float kLongestWatch = 30;
+constexpr float kNearby = 1.5f;
+
+Vec2 ToScreen(Vec2 worldPoint)
+{
+    return Game().Camera()->MainCamera()->WorldToScreenPoint({worldPoint, 0});
+}
+
+/// On screen, and clear of the buttons along the top and the banner along the bottom.
+bool IsReachable(Vec2 worldPoint)
+{
+    return Rect::FromMinMax({0, 0.07f}, {1, 0.9f}).Contains(ToScreen(worldPoint) / Screen::Size());
+}
+
+std::vector<Vec2> GroupPositions(const level::LevelBase& level)
+{
+    std::vector<Vec2> positions;
+    for (const auto& character : level.CharactersGroup()->Characters())
+        positions.emplace_back(character->Position());
+    return positions;
+}
+
+bool IsAnyoneNear(const level::LevelBase& level, Vec2 point)
+{
+    const auto isNear = [&](Vec2 feet) { return glm::distance(glm::clamp(point, feet, feet + Vec2(0, 2)), point) < kNearby; };
+    return std::ranges::any_of(GroupPositions(level), isNear);
+}
+
+} // namespace
+
+void LevelPlayer::Dig(const content::Stroke& stroke)
+{
+    level_ = &CurrentLevel();
+    strokeTime_ = 0;
+    Draw(stroke, false);
+}
+
+void LevelPlayer::Start(float beat, float delay)
+{
+    session_.RunUntil([] { return FindLevel() != nullptr; }, 60, "a level");
+    level_ = &CurrentLevel();
+    nextStroke_ = 0;
+    strokeTime_ = 0;
+
+    const content::LevelSource& source = SourceOf(*level_);
+    if (!level_->IsPlayed()) {
+        const float early = kSettledAge - source.Age();
+        session_.RunSeconds((early < 0 && beat > 0 ? Repeat(early, beat) : std::max(early, 0.0f)) + delay);
+        Touch({source.File().cellX - 1, 3});
+        session_.RunFrame();
+        Lift();
+    }
+    if (!level_->IsPlayed())
+        throw CommandError("a tap on the cell did not start the level");
+    startTime_ = Time::GameTime();
+}
+
+float LevelPlayer::PlayTime() const
+{
+    return Time::GameTime() - startTime_;
+}
+
+LevelPlayer::Outcome LevelPlayer::Play(const std::vector<content::Stroke>& strokes)
+{
+    if (IsShopOpen())
+        throw CommandError("the shop is still open");
+
+    for (; nextStroke_ < strokes.size(); ++nextStroke_, strokeTime_ = 0) {
+        const content::Stroke& stroke = strokes[nextStroke_];
+        if (!WaitForTurn(stroke))
+            break;
+        OnStroke.Raise(static_cast<int>(nextStroke_), true);
+        if (!Draw(stroke, true))
+            break;
+        OnStroke.Raise(static_cast<int>(nextStroke_), false);
+    }
+    return Watch();
+}
+
+std::optional<LevelPlayer::Outcome> LevelPlayer::OutcomeNow() const
+{
+    if (level_->IsCompleted())
+        return level_->IsWon() ? Outcome::Won : Outcome::Lost;
+    return IsShopOpen() ? std::optional(Outcome::ShopOpened) : std::nullopt;
+}
+
+bool LevelPlayer::WaitUntil(const std::function<bool()>& condition, std::string_view what)
+{
+    try {
+        session_.RunUntil([&] { return OutcomeNow() || condition(); }, kPatience, what);
+    } catch (const CommandError& error) {
+        Lift();
+        throw CommandError(fmt::format("stroke {}: {}", nextStroke_ + 1, error.what()));
+    }
+    return !OutcomeNow();
+}
+
+bool LevelPlayer::WaitForTurn(const content::Stroke& stroke)
+{
+    if (strokeTime_ > 0)
+        return true;
+    if (const auto point = stroke.after)
+        if (!WaitUntil([&] { return IsAnyoneNear(*level_, *point); }, fmt::format("a prisoner to come by ({:g}, {:g})", point->x, point->y)))
+            return false;
+
+    const float due = std::max(PlayTime() + stroke.wait, stroke.at) - Time::kFixedStep / 2;
+    while (PlayTime() < due && !OutcomeNow())
+        session_.RunFrame();
+    return !OutcomeNow();
+}
+
+bool LevelPlayer::Draw(const content::Stroke& stroke, bool waitsForCamera)
+{
+    for (; strokeTime_ < stroke.seconds + Time::kFixedStep; strokeTime_ += Time::kFixedStep) {
+        const Vec2 point = stroke.PointAt(InverseLerp(0, stroke.seconds, strokeTime_));
+        const auto where = [&] { return fmt::format("({:.1f}, {:.1f})", point.x, point.y); };
+        if (!waitsForCamera && !Rect::FromMinMax({0, 0}, Screen::Size()).Contains(ToScreen(point))) {
+            Lift();
+            throw CommandError(where() + " is off screen");
+        }
+        if (waitsForCamera && !IsReachable(point)) {
+            // A finger left on the glass would dig wherever the camera takes it.
+            Lift();
+            WaitUntil([&] { return IsReachable(point); }, where() + " to come on screen");
+        }
+        if (waitsForCamera && OutcomeNow()) {
+            Lift();
+            return false;
+        }
+        Touch(point);
+        session_.RunFrame();
+    }
+    Lift();
+    return true;
+}
+
+LevelPlayer::Outcome LevelPlayer::Watch()
+{
+    const auto isSame = [](Vec2 a, Vec2 b) { return glm::distance(a, b) < 0.2f; };
+    const float deadline = PlayTime() + kLongestWatch;
+    std::vector<Vec2> resting;
+    for (float lastMove = PlayTime(); !OutcomeNow(); session_.RunFrame()) {
+        const std::vector<Vec2> positions = GroupPositions(*level_);
+        if (level_->HasActiveFights() || !std::ranges::equal(positions, resting, isSame)) {
+            resting = positions;
+            lastMove = PlayTime();
+        }
+        if (PlayTime() > std::min(lastMove + kStillSeconds, deadline) || Game().IsGamePaused())
+            return Outcome::Stuck;
+    }
+    return *OutcomeNow();
+}
+
+void LevelPlayer::Touch(Vec2 worldPoint)
+{
+    const auto report = finger_ ? Input::MoveFinger : Input::PressFinger;
+    finger_ = ToScreen(worldPoint);
+    report(0, *finger_);
+}
+
+void LevelPlayer::Lift()
+{
+    if (const auto finger = std::exchange(finger_, std::nullopt)) {
+        Input::LiftFinger(0, *finger);
+        session_.RunFrame();
+    }
+}
+
+} // namespace tools
