@@ -55,7 +55,8 @@ std::vector<Ref<SpriteRenderer>> ScatterDecals(SceneObject& parent, const Rect& 
     std::vector<Ref<SpriteRenderer>> decals;
     for (float y = area.Max().y - kCell.y / 2; y > area.y; y -= kCell.y) {
         for (float x = area.x + kCell.x / 2; x < area.Max().x; x += kCell.x) {
-            SceneObject& decal = parent.AddChild(std::to_string(decals.size()), {Vec2(x, y) + random.InsideUnitCircle() * 1.9f, -0.03f});
+            SceneObject& decal =
+                parent.AddChild(std::to_string(decals.size()), {Vec2(x, y) + random.InsideUnitCircle() * 1.9f, -0.03f});
             decal.GetTransform().SetLocalEulerAngles({0, 0, random.Range(-50.0f, 50.0f)});
             const SpritePtr& sprite = sprites[random.Range(0, static_cast<int>(sprites.size()))];
             auto& renderer = decal.Add<SpriteRenderer>({.sprite = sprite, .size = Vec2(random.Range(1.6f, 2.3f))});
@@ -73,10 +74,11 @@ void BuildBackWall(SceneObject& root, const LevelFile& file, const Rect& area, R
 
     SceneObject& wall = root.AddChild("BackWall");
     const Rect decalArea = Rect::FromMinMax({0, 5 - file.depth}, {file.width, 0});
-    wall.Add<level::LevelBottomBackground>({.placement = Place(wall, area, Sprite::Make(texture, {0, 0})),
-                                            .mainTextureTilingX = 9,
-                                            .mainTextureTilingY = 9,
-                                            .activeDecalsObjects = ScatterDecals(wall.AddChild("Decals"), decalArea, random)});
+    wall.Add<level::LevelBottomBackground>(
+        {.placement = Place(wall, area, Sprite::Make(texture, {0, 0})),
+         .mainTextureTilingX = 9,
+         .mainTextureTilingY = 9,
+         .activeDecalsObjects = ScatterDecals(wall.AddChild("Decals"), decalArea, random)});
 }
 
 void BuildClouds(SceneObject& sky, const Rect& area, RandomGenerator& random)
@@ -105,7 +107,8 @@ void BuildSky(SceneObject& root, const Rect& area, RandomGenerator& random)
     BuildClouds(sky, area, random);
 
     SceneObject& horizon = sky.AddChild("Horizon", {area.Min(), -0.02f});
-    auto& renderer = horizon.Add<SpriteRenderer>({.sprite = glow, .size = Vec2(area.width, 14), .blend = BlendMode::Additive});
+    auto& renderer =
+        horizon.Add<SpriteRenderer>({.sprite = glow, .size = Vec2(area.width, 14), .blend = BlendMode::Additive});
     renderer.SetSortingLayer(SortingLayers::kBackground);
     horizon.Add<level::LevelTopGradient>({.spriteRenderer = &renderer});
 }
@@ -122,7 +125,8 @@ void BuildBackdrop(SceneObject& root, const LevelFile& file)
 
     const float start = min.x - random.Range(0.0f, 16.0f);
     SceneObject& skyline = root.AddChild("Skyline", {start, 0, kSkylineZ});
-    skyline.Add<level::LevelTiledBackground>({.tilesRoot = &skyline.AddChild("Tiles").GetTransform(), .width = max.x - start});
+    skyline.Add<level::LevelTiledBackground>(
+        {.tilesRoot = &skyline.AddChild("Tiles").GetTransform(), .width = max.x - start});
 }
 
 } // namespace content

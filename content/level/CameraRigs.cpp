@@ -1,12 +1,12 @@
 #include "content/level/CameraRigs.h"
 
 #include "content/level/WorldScale.h"
-#include "platform/camera/CameraConfiner.h"
-#include "platform/camera/CameraRig.h"
 #include "platform/audio/AudioListener.h"
+#include "platform/camera/CameraConfiner.h"
 #include "platform/camera/CameraDirector.h"
-#include "platform/render/Camera.h"
+#include "platform/camera/CameraRig.h"
 #include "platform/device/Screen.h"
+#include "platform/render/Camera.h"
 #include "platform/scene/SceneObject.h"
 
 namespace content {
@@ -45,7 +45,11 @@ RigFraming PrisonerFraming(const Transform& target)
 CameraRig& AddRig(SceneObject& object, Transform& target, const RigFraming& framing, int priority)
 {
     object.Add<CameraConfiner>();
-    return object.Add<CameraRig>({.priority = priority, .target = &target, .framing = framing, .fieldOfView = kFieldOfView, .lensShift = kLensShift});
+    return object.Add<CameraRig>({.priority = priority,
+                                  .target = &target,
+                                  .framing = framing,
+                                  .fieldOfView = kFieldOfView,
+                                  .lensShift = kLensShift});
 }
 
 } // namespace
@@ -56,9 +60,12 @@ PrisonerRig BuildPrisonerRig(SceneObject& parent, Transform& target)
     SceneObject& object = parent.AddChild("Camera");
     CameraRig& rig = AddRig(object, target, framing, 0);
     auto& shaker = object.Add<level::CameraShaker>({.duration = 0.7f, .amplitude = 0.35f, .frequency = 9});
-    auto& initialCloseUp = object.Add<level::InitialCloseUpController>({.targetFov = kOpeningFieldOfView, .duration = 0.9f});
-    auto& fightCloseUp = object.Add<level::FightCloseUpController>({.targetCameraDistance = framing.distance * 0.68f, .duration = 0.6f});
-    auto& camera = object.Add<level::VirtualCamera>({.camera = &rig, .destroyDelay = 2, .cameraComponents = {&shaker, &initialCloseUp, &fightCloseUp}});
+    auto& initialCloseUp =
+        object.Add<level::InitialCloseUpController>({.targetFov = kOpeningFieldOfView, .duration = 0.9f});
+    auto& fightCloseUp =
+        object.Add<level::FightCloseUpController>({.targetCameraDistance = framing.distance * 0.68f, .duration = 0.6f});
+    auto& camera = object.Add<level::VirtualCamera>(
+        {.camera = &rig, .destroyDelay = 2, .cameraComponents = {&shaker, &initialCloseUp, &fightCloseUp}});
     return {camera, shaker, initialCloseUp, fightCloseUp};
 }
 

@@ -28,7 +28,8 @@ public:
     void Box(const Rect& box) const
     {
         if (box.Overlaps(area_))
-            Place(box.Center()).Add<Stamp>({.cutterType = Stamp::CutterType::Rectangle, .size = box.Size() / DensityMap::kIsoLevel});
+            Place(box.Center())
+                .Add<Stamp>({.cutterType = Stamp::CutterType::Rectangle, .size = box.Size() / DensityMap::kIsoLevel});
     }
 
     void Line(Vec2 from, Vec2 to, float radius) const
@@ -66,7 +67,8 @@ SceneObject& BuildGroundPiece(SceneObject& root, const Rect& area)
 {
     const glm::ivec2 nodes = glm::ivec2(glm::round(area.Size() / kGroundStep)) + 2;
     const Vec2 span = Vec2(nodes - 1) * kGroundStep;
-    SceneObject& region = root.AddChild("Ground", {area.Center().x, area.Max().y + kClearedReach - span.y / 2, world::kFaceZ});
+    SceneObject& region =
+        root.AddChild("Ground", {area.Center().x, area.Max().y + kClearedReach - span.y / 2, world::kFaceZ});
     BuildRegion(region, nodes.x, nodes.y, kGroundStep);
     Carver(region, area).Box({area.x - 1, area.Max().y - 0.01f, area.width + 2, 1});
     return region;
@@ -87,7 +89,8 @@ void AddRockCollider(SceneObject& parent, const Outline& outline, level::StaticO
 void AddRockShape(Model& model, const Outline& outline)
 {
     constexpr float kFront = -0.35f;
-    model.Extrude(RoundedOutline(outline, 0.3f, 2), world::kBackWallZ - kFront, 0.16f).At(0, 0, (world::kBackWallZ + kFront) / 2);
+    model.Extrude(RoundedOutline(outline, 0.3f, 2), world::kBackWallZ - kFront, 0.16f)
+        .At(0, 0, (world::kBackWallZ + kFront) / 2);
 }
 
 } // namespace

@@ -31,8 +31,10 @@ PolygonCollider2D& BuildBorder(SceneObject& root, const Rect& bounds)
     SceneObject& border = root.AddChild("Border");
     border.SetLayer(Layers::kIgnoreRays);
     auto& collider = border.Add<PolygonCollider2D>({.isTrigger = true});
-    border.Add<level::LevelResizer>({.bottomLeftPoint = &border.AddChild("BottomLeft", {bounds.Min(), 0}).GetTransform(),
-                                     .topRightPoint = &border.AddChild("TopRight", {bounds.Max(), 0}).GetTransform()}).SetupCollider();
+    border
+        .Add<level::LevelResizer>({.bottomLeftPoint = &border.AddChild("BottomLeft", {bounds.Min(), 0}).GetTransform(),
+                                   .topRightPoint = &border.AddChild("TopRight", {bounds.Max(), 0}).GetTransform()})
+        .SetupCollider();
     return collider;
 }
 
@@ -60,7 +62,8 @@ std::vector<Ref<Transform>> BuildCell(SceneObject& root, const LevelFile& file)
 
     std::vector<Ref<Transform>> anchors;
     for (int i = 0; i < kBunks; ++i)
-        anchors.emplace_back(&prison.AddChild("Start", {kFront - i * kQueueSpacing, kFloor, world::kActorZ}).GetTransform());
+        anchors.emplace_back(
+            &prison.AddChild("Start", {kFront - i * kQueueSpacing, kFloor, world::kActorZ}).GetTransform());
     prison.Add<level::Prison>({.modelRoot = &prison.AddChild("Model").GetTransform(), .charactersAnchors = anchors});
     BuildOpeningRig(prison, *anchors.front());
     return anchors;
@@ -76,19 +79,30 @@ void BuildRoad(SceneObject& root, const LevelFile& file)
 
     Model road;
     road.Box({length, 0.5f, back + 0.5f}, 0.06f).At(left + length / 2, -0.24f, back / 2 - 0.25f).Paint(0x4c5068);
-    road.Box({length, 0.3f, 0.2f}).Stripes(0x6d7390, 2 * count(2), Axis::X).At(left + length / 2, -0.55f, -0.45f).Paint(0xe9ebf2);
+    road.Box({length, 0.3f, 0.2f})
+        .Stripes(0x6d7390, 2 * count(2), Axis::X)
+        .At(left + length / 2, -0.55f, -0.45f)
+        .Paint(0xe9ebf2);
     road.Box({1.1f, 0.02f, 0.2f}).At(left + 1.2f, 0.02f, 1.5f).Repeat(count(2.2f), {2.2f, 0, 0}).Paint(0xf2efe0);
     road.Box({length, 1.2f, 0.15f}).At(left + length / 2, 0.6f, back - 0.1f).Paint(0x62688a, 0x8188a8);
-    road.Extrude({{0, 0}, {0.3f, 0}, {0.7f, 0.35f}, {0.3f, 0.7f}, {0, 0.7f}, {0.4f, 0.35f}}, 0.04f).At(left + 1, 0.28f, back - 0.2f).Repeat(count(1.5f), {1.5f, 0, 0}).Paint(0xb9c0da);
+    road.Extrude({{0, 0}, {0.3f, 0}, {0.7f, 0.35f}, {0.3f, 0.7f}, {0, 0.7f}, {0.4f, 0.35f}}, 0.04f)
+        .At(left + 1, 0.28f, back - 0.2f)
+        .Repeat(count(1.5f), {1.5f, 0, 0})
+        .Paint(0xb9c0da);
     road.Box({1.2f, 0.42f, 0.3f}, 0.1f).At(left + 2.5f, 3.1f, back - 0.1f).Repeat(count(5), {5, 0, 0}).Paint(0x3d4158);
-    road.Box({0.95f, 0.22f, 0.3f}, 0.08f).At(left + 2.5f, 3.08f, back - 0.2f).Repeat(count(5), {5, 0, 0}).Paint(0xfff0b8).Glowing();
+    road.Box({0.95f, 0.22f, 0.3f}, 0.08f)
+        .At(left + 2.5f, 3.08f, back - 0.2f)
+        .Repeat(count(5), {5, 0, 0})
+        .Paint(0xfff0b8)
+        .Glowing();
     road.AddTo(root.AddChild("Road", {0, -file.depth, 0}));
 }
 
 void BuildLevelEnd(SceneObject& root, const LevelFile& file)
 {
     SceneObject& end = root.AddChild("LevelEnd", {file.carX, -file.depth, 0});
-    end.Add<level::LevelEndObject>({.car = &BuildEscapeCar(end), .virtualCamera = &BuildFixedRig(end, end.GetTransform(), 1.35f, 0.36f)});
+    end.Add<level::LevelEndObject>(
+        {.car = &BuildEscapeCar(end), .virtualCamera = &BuildFixedRig(end, end.GetTransform(), 1.35f, 0.36f)});
 }
 
 /// Adds the rooms that the objects ask for to `rooms`.
@@ -97,7 +111,8 @@ void BuildObjects(SceneObject& root, const LevelFile& file, std::vector<Rect>& r
     for (const DataNode& data : file.objects) {
         const auto kind = data["kind"].As<std::string>();
         std::vector<Rect> ownRooms;
-        ObjectReaders::All().ByKind().at(kind).read({root.AddChild(kind, {data["at"].As<Vec2>(), 0}), data, root, ownRooms});
+        ObjectReaders::All().ByKind().at(kind).read(
+            {root.AddChild(kind, {data["at"].As<Vec2>(), 0}), data, root, ownRooms});
         if (data["room"].Or(true))
             rooms.insert(rooms.end(), ownRooms.begin(), ownRooms.end());
     }

@@ -36,7 +36,9 @@ void BuildLevelManager(SceneObject& root)
     root.Add<level::LevelManager>({
         .levelAnchor = &root.AddChild("LevelAnchor").GetTransform(),
         .lightRoot = &lights,
-        .playGameSounds = {SoundsKeys::Character_voice_start_run_01, SoundsKeys::Character_voice_start_run_02, SoundsKeys::Character_voice_start_run_03, SoundsKeys::Character_voice_start_run_04, SoundsKeys::Character_voice_start_run_05},
+        .playGameSounds = {SoundsKeys::Character_voice_start_run_01, SoundsKeys::Character_voice_start_run_02,
+                           SoundsKeys::Character_voice_start_run_03, SoundsKeys::Character_voice_start_run_04,
+                           SoundsKeys::Character_voice_start_run_05},
         .groundVfxMaterial = GroundVfxMaterial(),
         .smallPiecesLevelPrefab = TestGround("SmallPieces", "small_pieces.json"),
         .mediumPiecesLevelPrefab = TestGround("MediumPieces", "medium_pieces.json"),
@@ -72,9 +74,11 @@ void BuildFinishWidget(SceneObject& root)
     RectTransform::Attach(root, Placement::At(anchor::kBottomLeft, {0, 0}, {0, 0}));
     std::vector<Ref<level::LevelFinishStar>> stars;
     for (const auto& [position, size, tilt] : kSockets) {
-        SceneObject& socket = RectTransform::AddChild(root, "Socket", Placement::Centered(position, Vec2(size))).GetObject();
+        SceneObject& socket =
+            RectTransform::AddChild(root, "Socket", Placement::Centered(position, Vec2(size))).GetObject();
         socket.GetTransform().SetLocalEulerAngles({0, 0, tilt});
-        socket.Add<Picture>({.sprite = Sprite::Load("ui/icons/star_empty.svg"), .color = Color::White().WithAlpha(0.8f)});
+        socket.Add<Picture>(
+            {.sprite = Sprite::Load("ui/icons/star_empty.svg"), .color = Color::White().WithAlpha(0.8f)});
         SceneObject& star = RectTransform::AddChild(socket, "Star", Placement::Fill()).GetObject();
         star.Add<Picture>({.sprite = Sprite::Load("ui/icons/star.svg")});
         stars.emplace_back(&star.Add<level::LevelFinishStar>());
@@ -106,7 +110,8 @@ void AddLevelContent(Catalogue& catalogue)
     catalogue.AddTemplate(SimpleManagerType::Level, &BuildLevelManager);
     catalogue.AddTemplate(SimpleManagerType::Camera, &BuildCameraManager);
     catalogue.AddManager<level::LevelsOrderManager>(SimpleManagerType::LevelsOrder);
-    catalogue.AddTemplate(AlwaysExistingManagerType::TouchManager, [](SceneObject& root) { root.Add<level::TouchManager>(); });
+    catalogue.AddTemplate(AlwaysExistingManagerType::TouchManager,
+                          [](SceneObject& root) { root.Add<level::TouchManager>(); });
     catalogue.AddTemplate(CommonPrefabType::LevelFinishWidget, &BuildFinishWidget);
     AddLocations(catalogue);
     AddLevels<level::CommonLevelType>(catalogue, "common", "");

@@ -53,7 +53,8 @@ std::vector<Vec2> ReadPoints(const DataNode& node, size_t minCount)
 Rect ReadBox(const DataNode& node)
 {
     const auto n = ReadNumbers(node, 4, "two opposite corners, [x0, y0, x1, y1]");
-    const Rect box = Rect::FromMinMax({std::min(n[0], n[2]), std::min(n[1], n[3])}, {std::max(n[0], n[2]), std::max(n[1], n[3])});
+    const Rect box =
+        Rect::FromMinMax({std::min(n[0], n[2]), std::min(n[1], n[3])}, {std::max(n[0], n[2]), std::max(n[1], n[3])});
     if (box.width <= 0 || box.height <= 0 || std::max(box.width, box.height) > 2 * kMaxSize)
         node.Fail("has no area, or is larger than any level");
     return box;
@@ -106,7 +107,8 @@ void ReadHole(const DataNode& shape, LevelFile& file)
 {
     if (shape["tunnel"].Exists()) {
         shape.AllowOnly({"tunnel", "width"});
-        file.tunnels.push_back({ReadPoints(shape["tunnel"], 2), ReadWithin(shape["width"], 1, kMaxSize, world::kTunnelWidth)});
+        file.tunnels.push_back(
+            {ReadPoints(shape["tunnel"], 2), ReadWithin(shape["width"], 1, kMaxSize, world::kTunnelWidth)});
         return;
     }
     if (shape.Fields().size() != 1)
@@ -136,7 +138,9 @@ void CheckObject(const DataNode& object, const Rect& bounds)
 Stroke ReadStroke(const DataNode& node)
 {
     node.AllowOnly({"path", "wait", "at", "after", "seconds"});
-    Stroke stroke{.wait = ReadWithin(node["wait"], 0, 60, 0), .at = ReadWithin(node["at"], 0, 120, 0), .path = ReadPoints(node["path"], 1)};
+    Stroke stroke{.wait = ReadWithin(node["wait"], 0, 60, 0),
+                  .at = ReadWithin(node["at"], 0, 120, 0),
+                  .path = ReadPoints(node["path"], 1)};
     if (node["after"].Exists())
         stroke.after = node["after"].As<Vec2>();
     stroke.seconds = ReadWithin(node["seconds"], 0.05f, 60, std::max(stroke.Length() / kFingerSpeed, kShortestStroke));
@@ -168,14 +172,18 @@ Vec2 Stroke::PointAt(float progress) const
 LevelFile LevelFile::Load(const std::filesystem::path& path)
 {
     const auto folder = path.parent_path().filename();
-    return Read(DataNode::Load(path), folder == "bonus" ? LevelCategoryType::Bonus : folder == "shop" ? LevelCategoryType::Shop : LevelCategoryType::Common);
+    return Read(DataNode::Load(path), folder == "bonus"  ? LevelCategoryType::Bonus
+                                      : folder == "shop" ? LevelCategoryType::Shop
+                                                         : LevelCategoryType::Common);
 }
 
 LevelFile LevelFile::Read(const DataNode& data, LevelCategoryType category)
 {
-    data.AllowOnly({"name", "idea", "width", "depth", "cell", "road", "car", "ground", "rock", "holes", "objects", "beat", "solution"});
+    data.AllowOnly({"name", "idea", "width", "depth", "cell", "road", "car", "ground", "rock", "holes", "objects",
+                    "beat", "solution"});
 
-    LevelFile file{.category = category, .name = data["name"].As<std::string>(), .idea = data["idea"].As<std::string>()};
+    LevelFile file{
+        .category = category, .name = data["name"].As<std::string>(), .idea = data["idea"].As<std::string>()};
     file.width = ReadWithin(data["width"], world::kLevelWidth, kMaxSize, world::kLevelWidth);
     file.depth = ReadWithin(data["depth"], kMinDepth, kMaxSize);
     file.cellX = ReadWithin(data["cell"], kMinCellX, file.width - 1, 5);

@@ -49,9 +49,12 @@ std::shared_ptr<Asset> LoadLocation(LocationType type)
 
     const DataNode data = DataNode::Load("scenery/locations.json")[EnumName(type)];
     const auto location = std::make_shared<level::LocationData>();
-    location->prisonModelPrefab = MakeTemplate("PrisonModel", [type](SceneObject& root) { BuildPrisonModel(root, type); });
-    location->levelTilePrefab = MakeTemplate("LevelTile", [type](SceneObject& root) { BuildSkylineTile(root, type, kLevelDepth); });
-    location->resultSceneTilePrefab = MakeTemplate("ResultSceneTile", [type](SceneObject& root) { BuildSkylineTile(root, type, kResultSceneDepth); });
+    location->prisonModelPrefab =
+        MakeTemplate("PrisonModel", [type](SceneObject& root) { BuildPrisonModel(root, type); });
+    location->levelTilePrefab =
+        MakeTemplate("LevelTile", [type](SceneObject& root) { BuildSkylineTile(root, type, kLevelDepth); });
+    location->resultSceneTilePrefab =
+        MakeTemplate("ResultSceneTile", [type](SceneObject& root) { BuildSkylineTile(root, type, kResultSceneDepth); });
     location->colorSchemes = data["palettes"].As<std::vector<CustomColorSchemeType>>();
     location->icon = Sprite::Load(data["icon"].As<std::string>());
     return location;

@@ -14,7 +14,10 @@ class Layer {
 public:
     Layer(Model& model, float z, Ink shade) : model_(model), z_(z), shade_(shade) {}
 
-    Shape& Polygon(Outline outline) const { return model_.Extrude(std::move(outline), kThickness).At(0, 0, z_).Paint(shade_); }
+    Shape& Polygon(Outline outline) const
+    {
+        return model_.Extrude(std::move(outline), kThickness).At(0, 0, z_).Paint(shade_);
+    }
 
     Shape& Block(float x, float y, float width, float height) const
     {
@@ -96,21 +99,24 @@ void AddDesertBase(const Scenery& s)
     s.middle.Polygon({{12.9f, 5.3f}, {13.1f, 4.3f}, {13.7f, 3.6f}, {14.6f, 3.2f}, {15.7f, 3.4f}});
     s.middle.Polygon({{14.2f, 4.3f}, {14.4f, 4.2f}, {15.1f, 5.4f}, {15, 5.5f}});
 
-    for (const float x : {0.9f, 10.8f, 18}) {
+    for (const float x : {0.9f, 10.8f, 18.0f}) {
         s.near.Polygon(RoundedOutline({{x, -0.3f}, {x + 0.45f, -0.3f}, {x + 0.45f, 2.1f}, {x, 2.1f}}, 0.22f));
         s.near.Polygon({{x, 0.7f}, {x, 1}, {x - 0.25f, 1}, {x - 0.25f, 1.6f}, {x - 0.55f, 1.6f}, {x - 0.55f, 0.85f}});
-        s.near.Polygon({{x + 0.45f, 1}, {x + 1, 1.15f}, {x + 1, 1.8f}, {x + 0.7f, 1.8f}, {x + 0.7f, 1.3f}, {x + 0.45f, 1.3f}});
+        s.near.Polygon(
+            {{x + 0.45f, 1}, {x + 1, 1.15f}, {x + 1, 1.8f}, {x + 0.7f, 1.8f}, {x + 0.7f, 1.3f}, {x + 0.45f, 1.3f}});
     }
     s.verge.Mound(2.5f, 0, 5, 0.45f).Repeat(3, Across(6.6f));
 }
 
 void AddCity(const Scenery& s)
 {
-    const std::array<Rect, 5> towers{{{0, 0, 3, 6.2f}, {3.6f, 0, 2.6f, 8}, {7, 0, 3.6f, 5.4f}, {11.6f, 0, 3, 7.2f}, {15.6f, 0, 3.8f, 5.8f}}};
+    const std::array<Rect, 5> towers{
+        {{0, 0, 3, 6.2f}, {3.6f, 0, 2.6f, 8}, {7, 0, 3.6f, 5.4f}, {11.6f, 0, 3, 7.2f}, {15.6f, 0, 3.8f, 5.8f}}};
     for (const Rect& tower : towers) {
         s.far.Block(tower.x, 0, tower.width, tower.height);
         s.far.Block(tower.x + 0.6f, tower.height, tower.width - 1.2f, 0.5f);
-        s.farTrim.Block(tower.x + 0.45f, 3, tower.width - 0.9f, 0.3f).Repeat(static_cast<int>((tower.height - 3) / 0.8f), Up(0.8f));
+        s.farTrim.Block(tower.x + 0.45f, 3, tower.width - 0.9f, 0.3f)
+            .Repeat(static_cast<int>((tower.height - 3) / 0.8f), Up(0.8f));
     }
     s.far.Peak(4.9f, 8.5f, 0.5f, 1.3f);
 
@@ -173,7 +179,9 @@ void BuildSkylineTile(SceneObject& root, level::LocationType location, float dep
         break;
     }
     model.AddTo(root.AddChild("Scenery"));
-    root.Add<level::BackgroundTile>({.bottomLeftPoint = &root.GetTransform(), .topRightPoint = &root.AddChild("TopRight", {kTileSize, 0}).GetTransform()}).Resize();
+    root.Add<level::BackgroundTile>({.bottomLeftPoint = &root.GetTransform(),
+                                     .topRightPoint = &root.AddChild("TopRight", {kTileSize, 0}).GetTransform()})
+        .Resize();
 }
 
 } // namespace content

@@ -10,7 +10,8 @@ void AfterInterstitial(bool isWanted, const std::string& placement, Callback<> s
     using namespace framework::advertising;
     IAdvertisingManager* advertising = isWanted ? Services::AdvertisingManager() : nullptr;
     if (advertising)
-        advertising->TryShowAdByModule(AdModule::Interstitial, placement, Unowned([step](AdActionResultType) { step(); }));
+        advertising->TryShowAdByModule(AdModule::Interstitial, placement,
+                                       Unowned([step](AdActionResultType) { step(); }));
     else
         step();
 }

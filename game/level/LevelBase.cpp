@@ -1,5 +1,7 @@
 #include "game/level/LevelBase.h"
 
+#include "framework/advertising/AdTypes.h"
+#include "game/level/Interstitial.h"
 #include "game/level/LevelResizer.h"
 #include "game/level/camera/CameraManager.h"
 #include "game/level/camera/LevelCameraController.h"
@@ -13,7 +15,6 @@
 #include "game/level/digging/RegionGenerator.h"
 #include "game/level/finish/LevelEndObject.h"
 #include "game/level/input/TouchManager.h"
-#include "game/level/Interstitial.h"
 #include "game/level/objects/car/InGameCar.h"
 #include "game/level/objects/hazards/CameraObstacle.h"
 #include "game/shell/ads/AdvertisingAbTestData.h"
@@ -25,7 +26,6 @@
 #include "game/shell/tuning/GameConfig.h"
 #include "game/ui/IUiManager.h"
 #include "game/ui/UiScreenManager.h"
-#include "framework/advertising/AdTypes.h"
 #include "platform/physics2d/Collider2D.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/tween/Tweens.h"
@@ -274,12 +274,15 @@ void LevelBase::LeaveLevel()
 {
     const float distance = LevelRect().Max().x - levelEndObject_->CarObject()->GetTransform().Position().x;
     OnLevelFinishStarting.Raise(*this);
-    levelEndObject_->LeaveLevel(distance, {this, [this] { OnLevelFinishStarted.Raise(*this); }}, {this, [this] { FinishLevel(true); }});
+    levelEndObject_->LeaveLevel(distance, {this, [this] { OnLevelFinishStarted.Raise(*this); }},
+                                {this, [this] { FinishLevel(true); }});
 }
 
 void LevelBase::FinishLevel(bool isVictory)
 {
-    AfterInterstitial(AdvertisingAbTestData::Instance().isNeedShowInterstitialBeforeResult, framework::advertising::AdPlacementType::BeforeResult, {this, [this, isVictory] { ReportResult(isVictory); }});
+    AfterInterstitial(AdvertisingAbTestData::Instance().isNeedShowInterstitialBeforeResult,
+                      framework::advertising::AdPlacementType::BeforeResult,
+                      {this, [this, isVictory] { ReportResult(isVictory); }});
 }
 
 void LevelBase::ReportResult(bool isVictory)
@@ -341,7 +344,8 @@ void LevelBase::Policeman_OnDestroyingStarted(Policeman& policeman)
 void LevelBase::Policeman_OnFightingStateChanged(Policeman& policeman)
 {
     Tweens::Kill(&fightFinishedDelayTweenId_);
-    const Policeman* fighter = policeman.GetFightingBehaviour()->IsFighting() ? &policeman : CheckActiveFights(policeman);
+    const Policeman* fighter =
+        policeman.GetFightingBehaviour()->IsFighting() ? &policeman : CheckActiveFights(policeman);
 
     // A policeman who rests after a win still counts as fighting, though he has no opponent.
     BaseCharacter* opponent = fighter ? fighter->Opponent() : nullptr;
@@ -350,7 +354,9 @@ void LevelBase::Policeman_OnFightingStateChanged(Policeman& policeman)
     SetHasActiveFights(true);
 
     if (!fighter)
-        Tweens::After(this, GameConfig::Instance().FightFinishDelay(), [this] { SetHasActiveFights(false); }).WithId(&fightFinishedDelayTweenId_);
+        Tweens::After(this, GameConfig::Instance().FightFinishDelay(), [this] {
+            SetHasActiveFights(false);
+        }).WithId(&fightFinishedDelayTweenId_);
 }
 
 Policeman* LevelBase::CheckActiveFights(const Policeman& exception) const

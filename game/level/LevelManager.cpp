@@ -50,7 +50,8 @@ ui::UiScreenManager& Screens()
 void SendLevelFinish(const LevelBase& level, float startTime, LevelResult result)
 {
     const int seconds = static_cast<int>(Time::GameTime() - startTime);
-    CommonEvents::SendLevelFinish(EventsDataCreator::CreateFinishLevelData(GameStats().CurrentLevel(), seconds, level.Name(), result));
+    CommonEvents::SendLevelFinish(
+        EventsDataCreator::CreateFinishLevelData(GameStats().CurrentLevel(), seconds, level.Name(), result));
 }
 
 template <class LevelType>
@@ -69,7 +70,8 @@ int CharactersCount(const OrderedMap<LevelType, int>& counts, LevelType type)
                                             "common: {},\n "
                                             "bonus: {},\n "
                                             "shop: {}",
-                                            order.OrderedLevelCategory(), order.OrderedCommonLevelType(), order.OrderedBonusLevelType(), order.OrderedShopLevelType()));
+                                            order.OrderedLevelCategory(), order.OrderedCommonLevelType(),
+                                            order.OrderedBonusLevelType(), order.OrderedShopLevelType()));
 }
 
 void OfferRating()
@@ -205,7 +207,9 @@ void LevelManager::ShowMainScreen()
         ShowStartScreen();
         return;
     }
-    const auto thenStartScreen = [this](ui::UiScreen* roulette) { roulette->AddHidenCallback({this, &LevelManager::ShowStartScreen}); };
+    const auto thenStartScreen = [this](ui::UiScreen* roulette) {
+        roulette->AddHidenCallback({this, &LevelManager::ShowStartScreen});
+    };
     Screens().Show(UiScreenType::Roulette, {this, thenStartScreen});
 }
 
@@ -225,7 +229,8 @@ void LevelManager::ShowFailScreen()
 void LevelManager::ShowBuilder()
 {
     const auto showBuilder = [this] {
-        Game().Builder()->ShowBuilder(builder::BuilderMode::Decoration, {this, &LevelManager::DestroyCurrentLevel}, {this, &LevelManager::CreateLevel});
+        Game().Builder()->ShowBuilder(builder::BuilderMode::Decoration, {this, &LevelManager::DestroyCurrentLevel},
+                                      {this, &LevelManager::CreateLevel});
     };
     Screens().HideCurrent({}, {}, {this, showBuilder});
 }
@@ -250,8 +255,10 @@ bool LevelManager::CanRestart() const
 
 void LevelManager::Restart(Callback<> callback)
 {
-    const bool wantsInterstitial = CanRestart() && AdvertisingAbTestData::Instance().isNeedShowInGameRestartInterstitial;
-    AfterInterstitial(wantsInterstitial, AdPlacementType::InGameRestart, {this, [this, callback] { BeginRestart(callback); }});
+    const bool wantsInterstitial =
+        CanRestart() && AdvertisingAbTestData::Instance().isNeedShowInGameRestartInterstitial;
+    AfterInterstitial(wantsInterstitial, AdPlacementType::InGameRestart,
+                      {this, [this, callback] { BeginRestart(callback); }});
 }
 
 void LevelManager::BeginRestart(Callback<> callback)
@@ -314,7 +321,8 @@ void LevelManager::Level_OnLevelFinished(bool isSuccess)
         resultFlow.ProcessLevelCompletion();
     } else {
         Tweens::Kill(&failScreenDelayTweenIdObject_);
-        Tweens::After(this, FailScreenDelay, {this, &LevelManager::ShowFailScreen}).WithId(&failScreenDelayTweenIdObject_);
+        Tweens::After(this, FailScreenDelay, {this, &LevelManager::ShowFailScreen})
+            .WithId(&failScreenDelayTweenIdObject_);
     }
     OnLevelFinished.Raise(level, isSuccess);
 }
@@ -328,7 +336,8 @@ void LevelManager::ResultFlow_OnProcessStarted()
 void LevelManager::ResultFlow_OnProcessFinished()
 {
     Game().ResultFlow()->OnProcessFinished.UnsubscribeAll(this);
-    AfterInterstitial(AdvertisingAbTestData::Instance().isNeedShowInterstitialAfterResult, AdPlacementType::AfterResult, {this, &LevelManager::CreateLevel});
+    AfterInterstitial(AdvertisingAbTestData::Instance().isNeedShowInterstitialAfterResult, AdPlacementType::AfterResult,
+                      {this, &LevelManager::CreateLevel});
 }
 
 } // namespace game::level

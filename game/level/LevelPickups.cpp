@@ -46,7 +46,8 @@ void Collect(const SceneObject& level, std::vector<Ref<Pickup>>& pickups)
 
 void LevelPickups::RemoveCollectableKeys()
 {
-    for (const char* key : {GamePrefs::CollectedKeys, GamePrefs::CollectedTreasures, GamePrefs::CollectedCollectableObjects, GamePrefs::CollectedGoldBars})
+    for (const char* key : {GamePrefs::CollectedKeys, GamePrefs::CollectedTreasures,
+                            GamePrefs::CollectedCollectableObjects, GamePrefs::CollectedGoldBars})
         CustomPlayerPrefs::DeleteKey(key);
 }
 

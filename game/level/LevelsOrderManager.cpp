@@ -10,7 +10,6 @@
 
 namespace game::level {
 
-
 namespace {
 
 /// The list saved under `key`. One that is missing, damaged or empty is made and saved first.
@@ -71,12 +70,14 @@ std::vector<LevelCategoryType> LevelsOrderManager::LevelCategories() const
 
 std::vector<CommonLevelType> LevelsOrderManager::CommonLevels() const
 {
-    return StoredList<CommonLevelType>(GamePrefs::CommonLevels, [] { return AbTestData::Instance().commonLevelsSequence; });
+    return StoredList<CommonLevelType>(GamePrefs::CommonLevels,
+                                       [] { return AbTestData::Instance().commonLevelsSequence; });
 }
 
 std::vector<BonusLevelType> LevelsOrderManager::BonusLevels() const
 {
-    return StoredList<BonusLevelType>(GamePrefs::BonusLevels, [] { return AbTestData::Instance().bonusLevelsSequence; });
+    return StoredList<BonusLevelType>(GamePrefs::BonusLevels,
+                                      [] { return AbTestData::Instance().bonusLevelsSequence; });
 }
 
 std::vector<ShopLevelType> LevelsOrderManager::ShopLevels() const
@@ -159,10 +160,12 @@ void LevelsOrderManager::SetCurrentLevelForced(int currentLevel)
     stats.SetCurrentLevel(currentLevel);
     switch (OrderedLevelCategory()) {
     case LevelCategoryType::Common:
-        stats.SetCurrentCommonLevel(Wrap(currentLevel - bonusLevelsSoFar - 1, std::min(Count(tuning.commonLevelsSequence), content.CommonLevelsCount())));
+        stats.SetCurrentCommonLevel(Wrap(currentLevel - bonusLevelsSoFar - 1,
+                                         std::min(Count(tuning.commonLevelsSequence), content.CommonLevelsCount())));
         break;
     case LevelCategoryType::Bonus:
-        stats.SetCurrentBonusLevel(Wrap(bonusLevelsSoFar - 1, std::min(Count(tuning.bonusLevelsSequence), content.BonusLevelsCount())));
+        stats.SetCurrentBonusLevel(
+            Wrap(bonusLevelsSoFar - 1, std::min(Count(tuning.bonusLevelsSequence), content.BonusLevelsCount())));
         break;
     case LevelCategoryType::Shop:
         stats.SetCurrentShopLevel(0);

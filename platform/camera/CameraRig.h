@@ -2,7 +2,7 @@
 
 #include "platform/camera/CameraConfiner.h"
 #include "platform/camera/Shot.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/Transform.h"
 
 namespace platform {
 

@@ -55,7 +55,9 @@ void AddLevelCommands(Session& session)
             stroke.path.push_back(arguments.Point());
         LevelPlayer(session).Dig(stroke);
     });
-    session.AddCommand("solve", [solver = std::make_shared<Solver>(session)](Arguments&, JsonValue& answer) { solver->Solve(answer); });
+    session.AddCommand("solve", [solver = std::make_shared<Solver>(session)](Arguments&, JsonValue& answer) {
+        solver->Solve(answer);
+    });
 }
 
 } // namespace tools

@@ -26,7 +26,8 @@ void FightCloseUpController::SetIsEnabled(bool isEnabled)
     const float duration = setup_.duration * (isEnabled ? 1 - nearness : nearness);
     const float distance = isEnabled ? setup_.targetCameraDistance : defaultCameraDistance_;
     Tweens::Kill(this);
-    Tweens::Property(this, Rig(), &CameraRig::FramingDistance, &CameraRig::SetFramingDistance, distance, duration).Eased(setup_.ease);
+    Tweens::Property(this, Rig(), &CameraRig::FramingDistance, &CameraRig::SetFramingDistance, distance, duration)
+        .Eased(setup_.ease);
 }
 
 } // namespace game::level

@@ -24,7 +24,9 @@ void InitialCloseUpController::SetIsEnabled(bool isEnabled, bool forced)
 
     const float fov = isEnabled ? setup_.targetFov : defaultFov_;
     Tweens::Kill(this);
-    Tweens::Property(this, Rig(), &CameraRig::FieldOfView, &CameraRig::SetFieldOfView, fov, forced ? 0 : setup_.duration).Eased(setup_.ease);
+    Tweens::Property(this, Rig(), &CameraRig::FieldOfView, &CameraRig::SetFieldOfView, fov,
+                     forced ? 0 : setup_.duration)
+        .Eased(setup_.ease);
 }
 
 } // namespace game::level

@@ -19,8 +19,10 @@ LevelCameraController::LevelCameraController(LevelBase& level) : level_(&level)
     SetIsInitialCloseUpCameraEnabled(true, true);
 
     group.OnMainCharacterChanged.Subscribe(this, [this](BaseCharacter*, BaseCharacter* current) { Follow(current); });
-    level.OnFightsStateChanged.Subscribe(this, [this](LevelBase& changed) { SetIsFightCloseUpCameraEnabled(changed.HasActiveFights()); });
-    level.OnLevelFinishStarting.Subscribe(this, [this](LevelBase& ending) { LockCamera(ending.GetLevelEndObject()->GetVirtualCamera(), true); });
+    level.OnFightsStateChanged.Subscribe(
+        this, [this](LevelBase& changed) { SetIsFightCloseUpCameraEnabled(changed.HasActiveFights()); });
+    level.OnLevelFinishStarting.Subscribe(
+        this, [this](LevelBase& ending) { LockCamera(ending.GetLevelEndObject()->GetVirtualCamera(), true); });
     GroundDestroyedBase::OnGroundDestroyed.Subscribe(this, [this] { SetIsInitialCloseUpCameraEnabled(false, false); });
     PipeBase::OnFirstCharacterTeleporting.Subscribe(this, &LevelCameraController::Pipe_OnFirstCharacterTeleporting);
 }

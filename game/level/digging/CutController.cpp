@@ -2,12 +2,12 @@
 
 #include "game/level/LevelManager.h"
 #include "game/level/digging/RegionGenerator.h"
+#include "game/shell/developer/CustomDevContent.h"
 #include "game/shell/feedback/SoundsKeys.h"
 #include "game/shell/feedback/SoundsManager.h"
 #include "game/shell/feedback/TapticManager.h"
 #include "game/shell/managers/IGameManager.h"
 #include "game/shell/tuning/GameConfig.h"
-#include "game/shell/developer/CustomDevContent.h"
 #include "game/ui/widgets/Effects.h"
 #include "platform/physics2d/Collider2D.h"
 #include "platform/physics2d/Physics2D.h"
@@ -48,7 +48,8 @@ void CutController::Cut(std::optional<Vec3> worldPosition)
         return;
     }
 
-    for (const Collider2D* collider : Physics2D::OverlapCircle(*worldPosition, currentConfig_.targetRadius, {setup_.raycastMask})) {
+    for (const Collider2D* collider :
+         Physics2D::OverlapCircle(*worldPosition, currentConfig_.targetRadius, {setup_.raycastMask})) {
         if (auto* region = collider->GetObject().Get<RegionGenerator>()) {
             activeDynamicStamps_.emplace_back(*region, *worldPosition, currentConfig_);
             PlayDigFeedback(*worldPosition);

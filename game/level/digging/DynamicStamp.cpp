@@ -26,7 +26,8 @@ void DynamicStamp::Cut()
 {
     const float progress = config_.duration > 0 ? workingTime_ / config_.duration : 1;
     if (generator_)
-        generator_->CutInMap(position_, Lerp(config_.startRadius, config_.targetRadius, config_.ease.Evaluate(progress)));
+        generator_->CutInMap(position_,
+                             Lerp(config_.startRadius, config_.targetRadius, config_.ease.Evaluate(progress)));
 }
 
 } // namespace game::level

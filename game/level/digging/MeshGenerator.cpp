@@ -46,7 +46,8 @@ void MeshGenerator::MapFace()
     // u runs from 0 to 1 across the grid, and v from 1 at its bottom to -1 at its top.
     const Vec2 origin(bottomLeftPosition_.x, 0);
     const Vec2 extent(bottomRightPosition_.x - bottomLeftPosition_.x, bottomRightPosition_.y);
-    std::ranges::transform(face_->vertices, face_->uvs.begin(), [=](Vec3 vertex) { return (Vec2(vertex) - origin) / extent; });
+    std::ranges::transform(face_->vertices, face_->uvs.begin(),
+                           [=](Vec3 vertex) { return (Vec2(vertex) - origin) / extent; });
 }
 
 void MeshGenerator::CreateWallMesh()

@@ -1,5 +1,6 @@
 #include "game/level/dressing/CustomColorScheme.h"
 
+#include "framework/core/Errors.h"
 #include "game/builder/LocationsManager.h"
 #include "game/shell/managers/IGameManager.h"
 

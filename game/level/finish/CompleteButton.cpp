@@ -29,7 +29,10 @@ void CompleteButton::ChangeState(bool isHidden, float duration, float delay, con
     // A bounce that is cut short never reports its end.
     isBouncing_ = false;
     Tweens::Kill(this);
-    Tweens::Scale(this, GetTransform(), isHidden ? 0.0f : 1.0f, duration).Delayed(delay).Eased(curve).OnComplete([this] { isChangingState_ = false; });
+    Tweens::Scale(this, GetTransform(), isHidden ? 0.0f : 1.0f, duration)
+        .Delayed(delay)
+        .Eased(curve)
+        .OnComplete([this] { isChangingState_ = false; });
 }
 
 void CompleteButton::OnUpdate()
@@ -38,7 +41,10 @@ void CompleteButton::OnUpdate()
         return;
 
     isBouncing_ = true;
-    Tweens::Scale(this, GetTransform(), setup_.bounceScale, setup_.bounceDuration).Eased(setup_.bounceCurve).Looped(2, LoopType::Yoyo).OnComplete([this] { isBouncing_ = false; });
+    Tweens::Scale(this, GetTransform(), setup_.bounceScale, setup_.bounceDuration)
+        .Eased(setup_.bounceCurve)
+        .Looped(2, LoopType::Yoyo)
+        .OnComplete([this] { isBouncing_ = false; });
 }
 
 } // namespace game::level

@@ -2,7 +2,7 @@
 
 #include "game/level/finish/LevelFinishWidget.h"
 #include "game/level/finish/LevelFinishWidgetController.h"
-#include "game/level/objects/InGameCar.h"
+#include "game/level/objects/car/InGameCar.h"
 
 namespace game::level {
 

@@ -7,7 +7,8 @@
 
 namespace game::level {
 
-void LevelFinishStar::Show(float showDelay, float showDuration, const Curve& showCurve, Callback<LevelFinishStar&> onComplete)
+void LevelFinishStar::Show(float showDelay, float showDuration, const Curve& showCurve,
+                           Callback<LevelFinishStar&> onComplete)
 {
     if (std::exchange(isVisible_, true)) {
         onComplete(*this);
@@ -15,7 +16,10 @@ void LevelFinishStar::Show(float showDelay, float showDuration, const Curve& sho
     }
 
     Tweens::Kill(this);
-    Tweens::Scale(this, GetTransform(), 1, showDuration).Delayed(showDelay).Eased(showCurve).OnComplete([this, onComplete] { onComplete(*this); });
+    Tweens::Scale(this, GetTransform(), 1, showDuration)
+        .Delayed(showDelay)
+        .Eased(showCurve)
+        .OnComplete([this, onComplete] { onComplete(*this); });
     Tweens::After(this, showDelay, [this] { PlayEffect(); });
 }
 

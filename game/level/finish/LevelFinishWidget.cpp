@@ -63,7 +63,10 @@ void LevelFinishWidget::Hide(bool immediately, Callback<> onComplete)
         GetTransform().SetLocalScale(Vec3(0));
         return;
     }
-    Tweens::Scale(this, GetTransform(), 0, setup_.hideDuration).Delayed(setup_.hideDelay).Eased(setup_.hideCurve).OnComplete(onComplete);
+    Tweens::Scale(this, GetTransform(), 0, setup_.hideDuration)
+        .Delayed(setup_.hideDelay)
+        .Eased(setup_.hideCurve)
+        .OnComplete(onComplete);
 }
 
 void LevelFinishWidget::Level_OnCharactersCountChanged(LevelBase& level)

@@ -44,7 +44,9 @@ std::vector<Vec2> GroupPositions(const level::LevelBase& level)
 
 bool IsAnyoneNear(const level::LevelBase& level, Vec2 point)
 {
-    const auto isNear = [&](Vec2 feet) { return glm::distance(glm::clamp(point, feet, feet + Vec2(0, 2)), point) < kNearby; };
+    const auto isNear = [&](Vec2 feet) {
+        return glm::distance(glm::clamp(point, feet, feet + Vec2(0, 2)), point) < kNearby;
+    };
     return std::ranges::any_of(GroupPositions(level), isNear);
 }
 
@@ -122,7 +124,8 @@ bool LevelPlayer::WaitForTurn(const content::Stroke& stroke)
     if (strokeTime_ > 0)
         return true;
     if (const auto point = stroke.after)
-        if (!WaitUntil([&] { return IsAnyoneNear(*level_, *point); }, fmt::format("a prisoner to come by ({:g}, {:g})", point->x, point->y)))
+        if (!WaitUntil([&] { return IsAnyoneNear(*level_, *point); },
+                       fmt::format("a prisoner to come by ({:g}, {:g})", point->x, point->y)))
             return false;
 
     const float due = std::max(PlayTime() + stroke.wait, stroke.at) - Time::kFixedStep / 2;

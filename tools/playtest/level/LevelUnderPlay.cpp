@@ -2,6 +2,7 @@
 
 #include "content/catalogue/Catalogue.h"
 #include "content/level/LevelBuilder.h"
+#include "framework/core/services/Services.h"
 #include "game/level/LevelBase.h"
 #include "game/level/LevelManager.h"
 #include "game/level/LevelTypes.h"
@@ -10,7 +11,6 @@
 #include "game/shell/tuning/AbTestData.h"
 #include "game/ui/IUiManager.h"
 #include "game/ui/UiScreenManager.h"
-#include "framework/core/services/Services.h"
 #include "platform/storage/Preferences.h"
 #include "tools/playtest/Arguments.h"
 
@@ -20,7 +20,8 @@ namespace tools {
 
 void PlaceLevel(const std::filesystem::path& path)
 {
-    const auto file = std::make_shared<const content::LevelFile>(content::LevelFile::Load(std::filesystem::absolute(path)));
+    const auto file =
+        std::make_shared<const content::LevelFile>(content::LevelFile::Load(std::filesystem::absolute(path)));
     const auto loader = [file, name = path.stem().string()] {
         return MakeTemplate(name, [file](SceneObject& root) { content::BuildLevel(root, file); });
     };

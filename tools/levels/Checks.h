@@ -1,0 +1,19 @@
+#pragma once
+
+#include "tools/levels/Jobs.h"
+
+#include <filesystem>
+
+namespace tools {
+
+/// One run of the real game that a level has to pass.
+struct Check {
+    std::string name;
+    Job job;
+};
+
+/// The runs that make up the level checks (docs/levels.md). The first one plays the solution as it stands, and tells
+/// its timeline when it fails or with `isVerbose`.
+std::vector<Check> ChecksFor(const std::filesystem::path& path, bool isVerbose);
+
+} // namespace tools

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "tools/levels/Jobs.h"
+
+#include "platform/render/Image.h"
+
+#include <filesystem>
+
+// Each of the three plays the level, so it has to be a job of its own.
+namespace tools {
+
+/// The whole level twice: as it starts, with a grid and the strokes of its solution, and as it ends, with the
+/// prisoners' paths and the seconds along them.
+JobResult DrawLevel(const std::filesystem::path& level, const std::filesystem::path& picture);
+
+/// The level as it starts, small, with the prisoners' paths and its number.
+JobResult DrawThumbnail(const std::filesystem::path& level, const std::filesystem::path& picture);
+
+/// What the player sees, at these seconds from the start of the solution; by default every other second.
+JobResult DrawFrames(const std::filesystem::path& level, const std::filesystem::path& picture,
+                     std::vector<float> seconds);
+
+/// The images side by side, in rows of at most `columns`.
+platform::Image Tile(const std::vector<platform::Image>& images, int columns);
+
+} // namespace tools
