@@ -1,8 +1,14 @@
 #include "content/catalogue/Areas.h"
-#include "content/catalogue/Catalogue.h"
+#include "content/effects/Effect.h"
 
 namespace content {
 
-void AddEffectsContent(Catalogue&) {}
+void AddEffectsContent(Catalogue& catalogue)
+{
+    AddCharacterEffects(catalogue);
+    AddObjectEffects(catalogue);
+    AddInterfaceEffects(catalogue);
+    AddBuilderEffects(catalogue);
+}
 
 } // namespace content

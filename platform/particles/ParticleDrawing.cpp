@@ -41,6 +41,8 @@ ParticleSystem::Placed ParticleSystem::Place(const Particle& particle) const
                   .size = particle.size * particle.scale * OverLife(look.sizeOverLife, progress),
                   .angle = particle.angle + particle.spin * particle.age,
                   .color = Lerp(particle.color, look.endColor.value_or(particle.color), progress) * setup_.startColor};
+    if (look.material)
+        placed.color = placed.color * look.material->color;
     placed.color.a *= OverLife(look.alphaOverLife, progress);
     if (setup_.motion.isAttached) {
         const Transform& transform = GetTransform();

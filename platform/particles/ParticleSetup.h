@@ -74,6 +74,8 @@ struct ParticleLook {
     /// Each particle takes one of these, and may turn to `endColor`; the system's start colour multiplies it.
     std::vector<Color> colors;
     std::optional<Color> endColor;
+    /// Its colour multiplies the particles' too, so that one change recolours every effect that shares it.
+    MaterialPtr material;
     BlendMode blend = BlendMode::Alpha;
     /// Points a picture's top the way it flies, and lengthens it by this many seconds of travel.
     std::optional<float> streak;

@@ -6,11 +6,11 @@
 namespace game::ui {
 namespace {
 
-VfxHandler* PlayOnce(const std::string& key, Transform* anchor)
+VfxHandler* Play(const std::string& key, Transform* anchor, bool autoDestroy)
 {
     VfxHandler* const effect = ObjectCreator::CreatVfx(ContentStorage::Instance().FXByKey(key), anchor);
     if (effect) {
-        effect->SetAutoDestroy(true);
+        effect->SetAutoDestroy(autoDestroy);
         effect->Play();
     }
     return effect;
@@ -20,15 +20,20 @@ VfxHandler* PlayOnce(const std::string& key, Transform* anchor)
 
 VfxHandler* PlayEffectOn(const std::string& key, Transform& anchor)
 {
-    return PlayOnce(key, &anchor);
+    return Play(key, &anchor, true);
 }
 
 VfxHandler* PlayEffectAt(const std::string& key, Vec3 position)
 {
-    VfxHandler* const effect = PlayOnce(key, nullptr);
+    VfxHandler* const effect = Play(key, nullptr, true);
     if (effect)
         effect->GetTransform().SetPosition(position);
     return effect;
+}
+
+VfxHandler* PlayKeptEffect(const std::string& key, Transform* anchor)
+{
+    return Play(key, anchor, false);
 }
 
 } // namespace game::ui

@@ -9,5 +9,7 @@ namespace game::ui {
 VfxHandler* PlayEffectOn(const std::string& key, Transform& anchor);
 /// The same, standing free at a world position.
 VfxHandler* PlayEffectAt(const std::string& key, Vec3 position);
+/// Makes and plays an effect that stays until its owner ends it. Without an anchor it stands free.
+VfxHandler* PlayKeptEffect(const std::string& key, Transform* anchor);
 
 } // namespace game::ui

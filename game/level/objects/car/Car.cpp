@@ -4,7 +4,7 @@
 #include "game/shell/catalogue/ContentStorage.h"
 #include "game/shell/developer/CustomDevContent.h"
 #include "game/shell/objects/ObjectCreator.h"
-#include "game/ui/widgets/VfxHandler.h"
+#include "game/ui/widgets/Effects.h"
 
 namespace game::level {
 
@@ -37,7 +37,7 @@ void Car::PlayPermanentSmokeEffect()
 {
     if (!CustomDevContent::IsParticlesEnabled() || smokeEffect_)
         return;
-    smokeEffect_ = ui::VfxHandler::PlayOnce("VFX_NEW_Dust", &carModel_->SmokeEffectAnchor());
+    smokeEffect_ = ui::PlayEffectOn("VFX_NEW_Dust", carModel_->SmokeEffectAnchor());
     // Once back in its pool, the effect may become another car's.
     if (smokeEffect_)
         smokeEffect_->OnDestroy = {this, [this](ui::VfxHandler&) { smokeEffect_ = nullptr; }};
@@ -52,7 +52,7 @@ void Car::StopPermanentSmokeEffect()
 void Car::PlaySmokeExplosionEffect()
 {
     if (CustomDevContent::IsParticlesEnabled())
-        ui::VfxHandler::PlayOnceAt("VFX_Dust_tube", carModel_->SmokeEffectAnchor().Position());
+        ui::PlayEffectAt("VFX_Dust_tube", carModel_->SmokeEffectAnchor().Position());
 }
 
 void CarSkinChanger::ChangeSkin(rewards::CarSkinType skinType)

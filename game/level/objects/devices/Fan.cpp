@@ -6,7 +6,7 @@
 #include "game/shell/feedback/SoundsManager.h"
 #include "game/shell/managers/IGameManager.h"
 #include "game/shell/state/GameStatistics.h"
-#include "game/ui/widgets/VfxHandler.h"
+#include "game/ui/widgets/Effects.h"
 #include "platform/physics2d/Body2D.h"
 #include "platform/scene/SceneObject.h"
 
@@ -37,7 +37,7 @@ void Fan::CustomFixedUpdate(float)
 void Fan::OnCreate()
 {
     if (CustomDevContent::IsParticlesEnabled())
-        ui::VfxHandler::PlayKept("VFX_Fan_wind_idle", &GetTransform());
+        ui::PlayKeptEffect("VFX_Fan_wind_idle", &GetTransform());
     fanLoopSoundWrapper_ = Game().Sounds()->Play(SoundsKeys::fan_loop, GetTransform().Position());
 }
 

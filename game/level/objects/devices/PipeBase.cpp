@@ -3,7 +3,7 @@
 #include "game/level/camera/VirtualCamera.h"
 #include "game/level/characters/BaseCharacter.h"
 #include "game/level/objects/SceneObjectTyper.h"
-#include "game/ui/widgets/VfxHandler.h"
+#include "game/ui/widgets/Effects.h"
 #include "platform/tween/Tweens.h"
 
 namespace game::level {
@@ -14,7 +14,7 @@ constexpr float kSqueezedScale = 0.6f;
 /// Plays an effect that `slot` names only for as long as it plays: afterwards its pool may hand it to anybody.
 void PlayInto(const Component& owner, Ref<ui::VfxHandler>& slot, const char* key, Transform* anchor)
 {
-    slot = ui::VfxHandler::PlayOnce(key, anchor);
+    slot = ui::PlayEffectOn(key, *anchor);
     if (!slot)
         return;
     slot->OnDestroy = {&owner, [&slot](ui::VfxHandler& ended) {
@@ -47,7 +47,7 @@ void PipeBase::OnCreate()
 {
     const char* key = setup_.type == TubeType::Outside ? "VFX_Portal_blue_tube_entrance_exit"
                                                        : "VFX_Portal_green_tube_entrance_default";
-    idleVfx_ = ui::VfxHandler::PlayKept(key, setup_.vfxAnchor);
+    idleVfx_ = ui::PlayKeptEffect(key, setup_.vfxAnchor);
     if (setup_.virtualCamera)
         setup_.virtualCamera->GetTransform().SetEulerAngles(Vec3(0));
 }

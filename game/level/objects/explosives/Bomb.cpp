@@ -4,7 +4,7 @@
 #include "game/shell/feedback/SoundsManager.h"
 #include "game/shell/feedback/TapticManager.h"
 #include "game/shell/managers/IGameManager.h"
-#include "game/ui/widgets/VfxHandler.h"
+#include "game/ui/widgets/Effects.h"
 #include "platform/physics2d/Body2D.h"
 #include "platform/tween/Tweens.h"
 
@@ -23,7 +23,7 @@ void Bomb::BombActivate()
     const auto setColor = [this](Color color) { setup_.mr->OwnMaterial().SetColor(Material::kMainColor, color); };
     Tweens::Tint(this, getColor, setColor, kAboutToBlow, TimeToDetonate());
     if (CustomDevContent::IsParticlesEnabled())
-        sparksEffect_ = ui::VfxHandler::PlayOnce("VFX_Dynamite_sparks", setup_.sparksRoot);
+        sparksEffect_ = ui::PlayEffectOn("VFX_Dynamite_sparks", *setup_.sparksRoot);
     bombFuzeAudioSourceWrapper_ = Game().Sounds()->Play(SoundsKeys::Bomb_fuze_loop);
     DetonatingObject::BombActivate();
 }
@@ -35,7 +35,7 @@ void Bomb::BombDetonate()
     StopFuseSound();
     Game().Sounds()->Play(SoundsKeys::Bomb_explosion);
     if (CustomDevContent::IsParticlesEnabled())
-        ui::VfxHandler::PlayOnceAt("Vfx_Bomb", setup_.explosionRoot->Position());
+        ui::PlayEffectAt("Vfx_Bomb", setup_.explosionRoot->Position());
     DetonatingObject::BombDetonate();
     Game().Taptic()->Play(TapticType::BombExplode);
 }

@@ -6,7 +6,7 @@
 #include "game/level/objects/obstacles/BaseObstacle.h"
 #include "game/shell/developer/CustomDevContent.h"
 #include "game/shell/tuning/GameConfig.h"
-#include "game/ui/widgets/VfxHandler.h"
+#include "game/ui/widgets/Effects.h"
 #include "platform/animation/ClipPlayer.h"
 #include "platform/core/Time.h"
 #include "platform/physics2d/Body2D.h"
@@ -58,7 +58,7 @@ void Drill::BombDetonate()
 {
     DetonatingObject::BombDetonate();
     if (CustomDevContent::IsParticlesEnabled())
-        ui::VfxHandler::PlayOnceAt("Vfx_Bomb", GetTransform().Position());
+        ui::PlayEffectAt("Vfx_Bomb", GetTransform().Position());
 }
 
 void Drill::OnDestroy()

@@ -3,7 +3,7 @@
 #include "game/level/characters/DirectableCharacter.h"
 #include "game/level/objects/SceneObjectTyper.h"
 #include "game/shell/developer/CustomDevContent.h"
-#include "game/ui/widgets/VfxHandler.h"
+#include "game/ui/widgets/Effects.h"
 #include "platform/physics2d/Body2D.h"
 
 namespace game::level {
@@ -31,7 +31,7 @@ void LiquidTyper::ProcessTriggerEnter2D(CollisionReporter&, Collider2D& collider
         if (isToxin)
             character->Kill(0, true);
         if (CustomDevContent::IsParticlesEnabled())
-            ui::VfxHandler::PlayOnceAt(isToxin ? "VFX_Water_acid_bulk" : "VFX_Water_bulk", GetTransform().Position());
+            ui::PlayEffectAt(isToxin ? "VFX_Water_acid_bulk" : "VFX_Water_bulk", GetTransform().Position());
     }
     StopIfTagged(collider);
 }

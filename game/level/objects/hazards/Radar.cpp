@@ -3,7 +3,7 @@
 #include "game/level/characters/BaseCharacter.h"
 #include "game/level/objects/SceneObjectTyper.h"
 #include "game/level/objects/explosives/DetonatingObject.h"
-#include "game/ui/widgets/VfxHandler.h"
+#include "game/ui/widgets/Effects.h"
 #include "platform/physics2d/Physics2D.h"
 #include "platform/render/LineRenderer.h"
 
@@ -14,7 +14,7 @@ void Radar::OnCreate()
     lineRenderer_ = GetObject().Get<LineRenderer>();
     lineRenderer_->SetPoint(0, GetTransform().Position());
     lineRenderer_->SetPoint(1, GetTransform().Position());
-    lazerVfx_ = ui::VfxHandler::PlayKept("Vfx_Lazer", nullptr);
+    lazerVfx_ = ui::PlayKeptEffect("Vfx_Lazer", nullptr);
     if (!lazerVfx_)
         return;
     Transform& effect = lazerVfx_->GetTransform();

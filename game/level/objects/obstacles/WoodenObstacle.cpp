@@ -5,7 +5,7 @@
 #include "game/shell/feedback/SoundsManager.h"
 #include "game/shell/feedback/TapticManager.h"
 #include "game/shell/managers/IGameManager.h"
-#include "game/ui/widgets/VfxHandler.h"
+#include "game/ui/widgets/Effects.h"
 #include "platform/core/Random.h"
 #include "platform/physics2d/Body2D.h"
 
@@ -30,7 +30,7 @@ void WoodenObstacle::Kill()
     GetObject().Destroy();
     const bool hasEffect = CustomDevContent::IsParticlesEnabled();
     if (hasEffect)
-        ui::VfxHandler::PlayOnceAt(kEffectsBySize[static_cast<int>(setup_.size)], GetTransform().Position());
+        ui::PlayEffectAt(kEffectsBySize[static_cast<int>(setup_.size)], GetTransform().Position());
     Game().Taptic()->Play(TapticType::WoodenBoxDestroying);
     if (hasEffect)
         Game().Sounds()->Play(RandomBreakSound(setup_.size));

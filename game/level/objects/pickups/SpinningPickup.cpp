@@ -4,7 +4,7 @@
 #include "game/shell/feedback/SoundsManager.h"
 #include "game/shell/managers/IGameManager.h"
 #include "game/shell/objects/PoolableObjectHelper.h"
-#include "game/ui/widgets/VfxHandler.h"
+#include "game/ui/widgets/Effects.h"
 #include "platform/physics2d/Physics2D.h"
 
 namespace game::level {
@@ -30,7 +30,7 @@ void SpinningPickup::ProcessTriggerEnter2D(CollisionReporter&, Collider2D& colli
 
 void SpinningPickup::OnCreate()
 {
-    idleVfx_ = ui::VfxHandler::PlayKept("VFX_Gold_shine_idle", setup_.vfxAnchor);
+    idleVfx_ = ui::PlayKeptEffect("VFX_Gold_shine_idle", setup_.vfxAnchor);
     Updater::Instance().Register(this);
 }
 
@@ -47,7 +47,7 @@ void SpinningPickup::PickUp()
     if (idleVfx_)
         idleVfx_->Destroy();
     Game().Sounds()->Play(SoundsKeys::coins_find);
-    ui::VfxHandler::PlayOnceAt("VFX_Gold_get", setup_.vfxAnchor->Position());
+    ui::PlayEffectAt("VFX_Gold_get", setup_.vfxAnchor->Position());
     PoolableObjectHelper::Restore(GetObject());
 }
 

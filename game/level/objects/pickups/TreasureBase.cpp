@@ -4,7 +4,7 @@
 #include "game/shell/feedback/SoundsManager.h"
 #include "game/shell/managers/IGameManager.h"
 #include "game/shell/objects/PoolableObjectHelper.h"
-#include "game/ui/widgets/VfxHandler.h"
+#include "game/ui/widgets/Effects.h"
 #include "platform/physics2d/Body2D.h"
 #include "platform/physics2d/Physics2D.h"
 
@@ -35,7 +35,7 @@ void TreasureBase::ProcessCollisionEnter2D(CollisionReporter& reporter, const Co
 
 void TreasureBase::OnCreate()
 {
-    shine_ = ui::VfxHandler::PlayKept("VFX_Gold_items_shine_idle", setup_.vfxAnchor);
+    shine_ = ui::PlayKeptEffect("VFX_Gold_items_shine_idle", setup_.vfxAnchor);
 }
 
 void TreasureBase::OnEnable()
@@ -62,7 +62,7 @@ void TreasureBase::PickUp()
     Game().Sounds()->Play(SoundsKeys::coins_find);
     if (shine_)
         shine_->Destroy();
-    ui::VfxHandler::PlayOnceAt("Vfx_Treasure_add", GetTransform().Position());
+    ui::PlayEffectAt("Vfx_Treasure_add", GetTransform().Position());
     PoolableObjectHelper::Restore(GetObject());
 }
 
