@@ -32,8 +32,8 @@ using namespace level;
 // The feel. The walking force of 130 gives this mass 26 units/s², just under the prisoner's gravity of 29.4: it gets
 // up slopes of less than 40 degrees and slides down steeper ones. The drags make that 6.5 units/s on the level and
 // 14.7 in a fall. Walking has no friction, so nothing in the ground can snag. Every recorded solution depends on these.
-constexpr float kMass = 5;
-constexpr Vec2 kDrag{4, 2};
+constexpr float kMass = world::kPrisonerMass;
+constexpr Vec2 kDrag{4, world::kPrisonerFallDrag};
 /// With the ground's 0.4 it holds a standing prisoner on any slope it can climb.
 constexpr float kStandingFriction = 2;
 

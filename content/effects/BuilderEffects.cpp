@@ -25,16 +25,18 @@ ParticleSetup DustRing(float radius)
 /// Sparkles that rise all around a building.
 ParticleSetup RisingSparkles(int count, float radius)
 {
-    return With(Scatter(Glyph::Sparkle, count, 0.4f * radius, 0.3f * radius, {kWhite, kGold}), [radius](ParticleSetup& ring) {
-        ring.life = {0.6f, 1.1f};
-        ring.source = {.radius = radius, .isFlat = true};
-        ring.motion.gravity = -9 * radius;
-    });
+    return With(Scatter(Glyph::Sparkle, count, 0.4f * radius, 0.3f * radius, {kWhite, kGold}),
+                [radius](ParticleSetup& ring) {
+                    ring.life = {0.6f, 1.1f};
+                    ring.source = {.radius = radius, .isFlat = true};
+                    ring.motion.gravity = -9 * radius;
+                });
 }
 
 Effect Built(float radius)
 {
-    const auto confetti = With(Confetti(RoundToInt(14 * radius), 0.25f + 0.06f * radius, 1.6f * radius), [radius](ParticleSetup& thrown) { thrown.motion.drift = kUp * 5.0f * radius; });
+    const auto confetti = With(Confetti(RoundToInt(14 * radius), 0.25f + 0.06f * radius, 1.6f * radius),
+                               [radius](ParticleSetup& thrown) { thrown.motion.drift = kUp * 5.0f * radius; });
     return {DustRing(radius), RisingSparkles(14, radius), confetti};
 }
 
@@ -47,16 +49,23 @@ Effect Restyled()
 /// Marks the plot of the next building.
 Effect Plot(float radius)
 {
-    const ParticleSetup rings{
-        .emission = {.burst = 1, .duration = 0.8f, .loops = true, .isPrewarmed = true},
-        .life = 1.6f,
-        .motion = {.isAttached = true},
-        .look = {.sprite = ParticleSprite(Glyph::Ring), .size = 2.4f * radius, .sizeOverLife = Bloom(), .alphaOverLife = Pulse(), .colors = {kCream}, .liesFlat = true}};
-    const auto glow = With(Aura(Glyph::Glow, 3 * radius, kGold.WithAlpha(0.7f)), [](ParticleSetup& light) { light.look.liesFlat = true; });
-    const auto motes = With(Twinkle(3 * radius, 0.4f + 0.12f * radius, {0.7f * radius, 0, 0.7f * radius}, {kWhite, kGold}), [radius](ParticleSetup& rising) {
-        rising.life = {0.9f, 1.4f};
-        rising.motion.drift = kUp * 0.7f * radius;
-    });
+    const ParticleSetup rings{.emission = {.burst = 1, .duration = 0.8f, .loops = true, .isPrewarmed = true},
+                              .life = 1.6f,
+                              .motion = {.isAttached = true},
+                              .look = {.sprite = ParticleSprite(Glyph::Ring),
+                                       .size = 2.4f * radius,
+                                       .sizeOverLife = Bloom(),
+                                       .alphaOverLife = Pulse(),
+                                       .colors = {kCream},
+                                       .liesFlat = true}};
+    const auto glow = With(Aura(Glyph::Glow, 3 * radius, kGold.WithAlpha(0.7f)),
+                           [](ParticleSetup& light) { light.look.liesFlat = true; });
+    const auto motes =
+        With(Twinkle(3 * radius, 0.4f + 0.12f * radius, {0.7f * radius, 0, 0.7f * radius}, {kWhite, kGold}),
+             [radius](ParticleSetup& rising) {
+                 rising.life = {0.9f, 1.4f};
+                 rising.motion.drift = kUp * 0.7f * radius;
+             });
     return {glow, rings, motes};
 }
 
@@ -65,14 +74,25 @@ Effect Plot(float radius)
 void AddBuilderEffects(Catalogue& catalogue)
 {
     const EffectShelf scene(catalogue, Stage::Scene);
-    scene.Add("VFX_Building_Get_XS", [] { return Effect{DustRing(kTiny), RisingSparkles(8, kTiny)}; }, kOffTheGround);
-    scene.Add("VFX_Building_Get_S", [] { return Built(kSmall); }, kOffTheGround);
-    scene.Add("VFX_Building_Get_M", [] { return Built(kMedium); }, kOffTheGround);
-    scene.Add("VFX_Building_Get_L", [] { return Built(kLarge); }, kOffTheGround);
+    scene.Add(
+        "VFX_Building_Get_XS",
+        [] {
+            return Effect{DustRing(kTiny), RisingSparkles(8, kTiny)};
+        },
+        kOffTheGround);
+    scene.Add(
+        "VFX_Building_Get_S", [] { return Built(kSmall); }, kOffTheGround);
+    scene.Add(
+        "VFX_Building_Get_M", [] { return Built(kMedium); }, kOffTheGround);
+    scene.Add(
+        "VFX_Building_Get_L", [] { return Built(kLarge); }, kOffTheGround);
     scene.Add("VFX_Building_Get_Skins_L", Restyled, kOffTheGround);
-    scene.Add("VFX_Building_Spot_S", [] { return Plot(kSmall); }, kOffTheGround);
-    scene.Add("VFX_Building_Spot_M", [] { return Plot(kMedium); }, kOffTheGround);
-    scene.Add("VFX_Building_Spot_L", [] { return Plot(kLarge); }, kOffTheGround);
+    scene.Add(
+        "VFX_Building_Spot_S", [] { return Plot(kSmall); }, kOffTheGround);
+    scene.Add(
+        "VFX_Building_Spot_M", [] { return Plot(kMedium); }, kOffTheGround);
+    scene.Add(
+        "VFX_Building_Spot_L", [] { return Plot(kLarge); }, kOffTheGround);
 }
 
 } // namespace content

@@ -42,7 +42,8 @@ class CanvasFollower final : public Component {
         const Vec3 position = GetTransform().Position();
         const Vec3 onScreen = camera.WorldToScreenPoint(position);
         constexpr float kSpan = 1000;
-        return glm::distance(position, camera.ScreenToWorldPoint(onScreen + kUp * kSpan * Interface::DesignScale())) / kSpan;
+        return glm::distance(position, camera.ScreenToWorldPoint(onScreen + kUp * kSpan * Interface::DesignScale())) /
+               kSpan;
     }
 };
 

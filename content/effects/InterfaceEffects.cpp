@@ -12,7 +12,8 @@ constexpr Vec3 kCard{130, 170, 0};
 
 Effect StarLands(float size, int stars)
 {
-    return {Flash(2.4f * size, kCream), Shockwave(2 * size, kWhite), Scatter(Glyph::Star, stars, 0.3f * size, 1.1f * size, {kGold, kCream})};
+    return {Flash(2.4f * size, kCream), Shockwave(2 * size, kWhite),
+            Scatter(Glyph::Star, stars, 0.3f * size, 1.1f * size, {kGold, kCream})};
 }
 
 Effect BigStarLands()
@@ -29,7 +30,8 @@ Effect SmallStarLands()
 
 Effect CoinLands()
 {
-    return {Flash(150, kCream.WithAlpha(0.6f)), With(Scatter(Glyph::Sparkle, 3, 46, 80, {kGold, kWhite}), [](ParticleSetup& glints) { glints.source.isEven = false; })};
+    return {Flash(150, kCream.WithAlpha(0.6f)), With(Scatter(Glyph::Sparkle, 3, 46, 80, {kGold, kWhite}),
+                                                     [](ParticleSetup& glints) { glints.source.isEven = false; })};
 }
 
 Effect KeyWon()
@@ -44,8 +46,10 @@ Effect KeySpent()
 
 Effect ChestOpens(float size, int coins)
 {
-    const auto loot = With(Fountain(Glyph::Coin, coins, 0.2f * size, size, {}), [](ParticleSetup& thrown) { thrown.look.flips = 3; });
-    return {Flash(2.6f * size, kCream), Cloud(8, 0.5f * size, 0.55f * size, {kWhite, kCream}), Spokes(12, size, kGold), loot};
+    const auto loot =
+        With(Fountain(Glyph::Coin, coins, 0.2f * size, size, {}), [](ParticleSetup& thrown) { thrown.look.flips = 3; });
+    return {Flash(2.6f * size, kCream), Cloud(8, 0.5f * size, 0.55f * size, {kWhite, kCream}), Spokes(12, size, kGold),
+            loot};
 }
 
 Effect GreatChestOpens()
@@ -95,7 +99,9 @@ Effect WheelRays()
 
 Effect WheelRimGlitter()
 {
-    return {With(Twinkle(9, 76, {}, {kWhite, kGold}), [](ParticleSetup& rim) { rim.source.radius = {kWheelRadius * 0.97f, kWheelRadius * 1.1f}; })};
+    return {With(Twinkle(9, 76, {}, {kWhite, kGold}), [](ParticleSetup& rim) {
+        rim.source.radius = {kWheelRadius * 0.97f, kWheelRadius * 1.1f};
+    })};
 }
 
 Effect WheelSparks()
@@ -104,17 +110,24 @@ Effect WheelSparks()
              .life = {0.3f, 0.5f},
              .source = {.radius = kWheelRadius},
              .motion = {.speed = {150, 420}, .drag = 1},
-             .look = {.sprite = ParticleSprite(Glyph::Streak), .size = {22, 36}, .sizeOverLife = Pop(), .colors = {kGold, kCream, kWhite}, .streak = 0.12f}}};
+             .look = {.sprite = ParticleSprite(Glyph::Streak),
+                      .size = {22, 36},
+                      .sizeOverLife = Pop(),
+                      .colors = {kGold, kCream, kWhite},
+                      .streak = 0.12f}}};
 }
 
 Effect WinningSegment()
 {
-    return {Aura(Glyph::Rays, 420, kWhite.WithAlpha(0.8f), 60), Twinkle(10, 70, {100, 110, 0}, {kWhite, kGold}), Confetti(40, 28, 380)};
+    return {Aura(Glyph::Rays, 420, kWhite.WithAlpha(0.8f), 60), Twinkle(10, 70, {100, 110, 0}, {kWhite, kGold}),
+            Confetti(40, 28, 380)};
 }
 
 Effect BarFills()
 {
-    return {With(Fountain(Glyph::Sparkle, 22, 54, 110, {kWhite, kGold, kSky}), [](ParticleSetup& along) { along.source.box = {280, 10, 0}; })};
+    return {With(Fountain(Glyph::Sparkle, 22, 54, 110, {kWhite, kGold, kSky}), [](ParticleSetup& along) {
+        along.source.box = {280, 10, 0};
+    })};
 }
 
 Effect LevelUp()

@@ -30,7 +30,8 @@ ParticleSetup Clods(int count, Spread size, Spread speed)
         model.Sphere(0.5f).Sides(5).Scale(1, 0.8f, 0.9f).Faceted();
         return model.Build();
     }();
-    ParticleSetup clods = Debris(clod, count, size, speed, {kWhite.Shaded(1.15f), kWhite.Shaded(0.9f), kWhite.Shaded(0.7f)});
+    ParticleSetup clods =
+        Debris(clod, count, size, speed, {kWhite.Shaded(1.15f), kWhite.Shaded(0.9f), kWhite.Shaded(0.7f)});
     clods.look.material = GroundVfxMaterial();
     return clods;
 }
@@ -38,7 +39,9 @@ ParticleSetup Clods(int count, Spread size, Spread speed)
 /// One of these is made in every frame of digging.
 Effect Digging()
 {
-    const auto clod = With(Clods(1, {0.3f, 0.75f}, {4, 10}), [](ParticleSetup& thrown) { thrown.source.radius = {0.6f, 1.5f}; });
+    const auto clod = With(Clods(1, {0.3f, 0.75f}, {4, 10}), [](ParticleSetup& thrown) {
+        thrown.source.radius = {0.6f, 1.5f};
+    });
     const auto dust = With(Cloud(1, 1.1f, 0.7f, {kWhite.Shaded(1.3f).WithAlpha(0.55f)}), [](ParticleSetup& puff) {
         puff.life = {0.2f, 0.35f};
         puff.source = {.radius = {1, 1.5f}};
@@ -49,18 +52,27 @@ Effect Digging()
 
 Effect Explosion()
 {
-    const auto smoke = With(Cloud(11, 3.4f, 3.4f, {Color::Hex(0x6c6480), Color::Hex(0x948ca6)}), [](ParticleSetup& late) {
-        late.emission.delay = 0.08f;
-        late.life = {0.6f, 1};
-    });
+    const auto smoke =
+        With(Cloud(11, 3.4f, 3.4f, {Color::Hex(0x6c6480), Color::Hex(0x948ca6)}), [](ParticleSetup& late) {
+            late.emission.delay = 0.08f;
+            late.life = {0.6f, 1};
+        });
     const auto fire = [](int count, float size, float reach, Color color, Color cooled) {
         return With(Cloud(count, size, reach, {color}), [cooled](ParticleSetup& flames) {
             flames.life = {0.35f, 0.5f};
             flames.look.endColor = cooled;
         });
     };
-    const auto clods = With(Clods(16, {0.4f, 0.9f}, {9, 19}), [](ParticleSetup& thrown) { thrown.source.heading = {-130, 130}; });
-    return {clods, smoke, fire(9, 3.6f, 2.8f, kFlame, Color::Hex(0xe8402a)), fire(6, 2.8f, 1.4f, kCream, kGold), Shockwave(11, kCream), Spokes(11, 5.5f, kGold), Flash(9, kWhite)};
+    const auto clods = With(Clods(16, {0.4f, 0.9f}, {9, 19}), [](ParticleSetup& thrown) {
+        thrown.source.heading = {-130, 130};
+    });
+    return {clods,
+            smoke,
+            fire(9, 3.6f, 2.8f, kFlame, Color::Hex(0xe8402a)),
+            fire(6, 2.8f, 1.4f, kCream, kGold),
+            Shockwave(11, kCream),
+            Spokes(11, 5.5f, kGold),
+            Flash(9, kWhite)};
 }
 
 ParticleSetup Sparks(float perSecond, float size, float speed, Colors colors)
@@ -68,7 +80,12 @@ ParticleSetup Sparks(float perSecond, float size, float speed, Colors colors)
     return {.emission = {.perSecond = perSecond, .loops = true},
             .life = {0.15f, 0.35f},
             .motion = {.speed = {speed / 2, speed}, .gravity = 2 * speed},
-            .look = {.sprite = ParticleSprite(Glyph::Streak), .size = size, .shape = {0.7f, 1}, .sizeOverLife = Fade(), .colors = std::move(colors), .streak = 0.04f}};
+            .look = {.sprite = ParticleSprite(Glyph::Streak),
+                     .size = size,
+                     .shape = {0.7f, 1},
+                     .sizeOverLife = Fade(),
+                     .colors = std::move(colors),
+                     .streak = 0.04f}};
 }
 
 ParticleSetup Flicker(Glyph glyph, float size, Color color)
@@ -81,14 +98,16 @@ ParticleSetup Flicker(Glyph glyph, float size, Color color)
 
 Effect BurningFuse()
 {
-    return {Flicker(Glyph::Glow, 1.7f, kFlame.WithAlpha(0.6f)), Sparks(40, 0.25f, 5, {kGold, kFlame, kCream}), Flicker(Glyph::Bang, 0.65f, kCream)};
+    return {Flicker(Glyph::Glow, 1.7f, kFlame.WithAlpha(0.6f)), Sparks(40, 0.25f, 5, {kGold, kFlame, kCream}),
+            Flicker(Glyph::Bang, 0.65f, kCream)};
 }
 
 /// Shown at half size, and played again in every frame that the beam hits something.
 Effect LaserBurn()
 {
     const Color red = Color::Hex(0xff3a3a);
-    Effect burn{Flicker(Glyph::Glow, 3, red.WithAlpha(0.7f)), Sparks(30, 0.45f, 9, {red, kFlame, kCream}), Flicker(Glyph::Sparkle, 1.5f, kCream)};
+    Effect burn{Flicker(Glyph::Glow, 3, red.WithAlpha(0.7f)), Sparks(30, 0.45f, 9, {red, kFlame, kCream}),
+                Flicker(Glyph::Sparkle, 1.5f, kCream)};
     for (ParticleSetup& layer : burn)
         layer.emission = {.perSecond = layer.emission.perSecond, .duration = 0.25f};
     return burn;
@@ -101,7 +120,8 @@ Effect Splinters(float side)
         model.Box({1, 0.24f, 0.1f});
         return model.Build();
     }();
-    ParticleSetup planks = Debris(plank, RoundToInt(6 * side), {0.35f * side, 0.75f * side}, {5, 12}, {Color::Hex(0xf5bf72), Color::Hex(0xc98338)});
+    ParticleSetup planks = Debris(plank, RoundToInt(6 * side), {0.35f * side, 0.75f * side}, {5, 12},
+                                  {Color::Hex(0xf5bf72), Color::Hex(0xc98338)});
     planks.source.box = {side / 3, side / 3, 0.2f};
     return {planks, Cloud(6, 0.7f * side, 0.7f * side, {kDust})};
 }
@@ -122,18 +142,25 @@ Effect Wind()
              .life = {0.4f, 0.7f},
              .source = {.box = {1.2f, 0, 0.9f}},
              .motion = {.drift = {0, 9, 0}, .sway = 0.1f},
-             .look = {.sprite = ParticleSprite(Glyph::Streak), .size = {1.1f, 2}, .shape = {0.2f, 1}, .alphaOverLife = Pulse(), .colors = {kWhite, kSky}}}};
+             .look = {.sprite = ParticleSprite(Glyph::Streak),
+                      .size = {1.1f, 2},
+                      .shape = {0.2f, 1},
+                      .alphaOverLife = Pulse(),
+                      .colors = {kWhite, kSky}}}};
 }
 
 /// Motes drawn into a pipe's mouth, or blown out of it; up is the way out.
 Effect Draught(Color color, bool isInward)
 {
-    const ParticleSetup motes{
-        .emission = {.perSecond = 10, .loops = true, .isPrewarmed = true},
-        .life = 0.6f,
-        .source = {.box = {0.7f, 0, 0.3f}, .radius = isInward ? 2.2f : 0, .heading = {-20, 20}},
-        .motion = {.speed = isInward ? -3.6f : 3},
-        .look = {.sprite = ParticleSprite(Glyph::Streak), .size = 0.4f, .sizeOverLife = Pulse(), .colors = {color, kWhite}, .streak = 0.12f}};
+    const ParticleSetup motes{.emission = {.perSecond = 10, .loops = true, .isPrewarmed = true},
+                              .life = 0.6f,
+                              .source = {.box = {0.7f, 0, 0.3f}, .radius = isInward ? 2.2f : 0, .heading = {-20, 20}},
+                              .motion = {.speed = isInward ? -3.6f : 3},
+                              .look = {.sprite = ParticleSprite(Glyph::Streak),
+                                       .size = 0.4f,
+                                       .sizeOverLife = Pulse(),
+                                       .colors = {color, kWhite},
+                                       .streak = 0.12f}};
     return {Aura(Glyph::Glow, 4, color.WithAlpha(0.35f)), motes};
 }
 
@@ -143,19 +170,25 @@ Effect Gulp()
         spokes.source.radius = 2.4f;
         spokes.motion.speed = -11;
     });
-    const auto closing = With(Shockwave(4.5f, kPipeEntry), [](ParticleSetup& ring) { ring.look.sizeOverLife = Fade(0); });
+    const auto closing =
+        With(Shockwave(4.5f, kPipeEntry), [](ParticleSetup& ring) { ring.look.sizeOverLife = Fade(0); });
     return {closing, inrush};
 }
 
 Effect SpitOut()
 {
-    const auto puffs = With(Cloud(5, 1.1f, 2.2f, {kWhite, kSky}), [](ParticleSetup& cloud) { cloud.source.heading = {-60, 60}; });
+    const auto puffs = With(Cloud(5, 1.1f, 2.2f, {kWhite, kSky}), [](ParticleSetup& cloud) {
+        cloud.source.heading = {-60, 60};
+    });
     return {Shockwave(4, kSky), puffs};
 }
 
 Effect LootShine()
 {
-    return {Aura(Glyph::Glow, 3.6f, kCream.WithAlpha(0.7f)), With(Twinkle(1.6f, 0.8f, {0.7f, 0.7f, 0}, {kWhite}), [](ParticleSetup& glints) { glints.motion.drift = {0, 0, -3}; })};
+    return {Aura(Glyph::Glow, 3.6f, kCream.WithAlpha(0.7f)),
+            With(Twinkle(1.6f, 0.8f, {0.7f, 0.7f, 0}, {kWhite}), [](ParticleSetup& glints) {
+                glints.motion.drift = {0, 0, -3};
+            })};
 }
 
 Effect TreasureShine()
@@ -170,7 +203,8 @@ Effect LootTaken()
 
 Effect TreasureTaken()
 {
-    const auto coins = With(Fountain(Glyph::Coin, 11, 0.85f, 2.6f, {}), [](ParticleSetup& thrown) { thrown.look.flips = 4; });
+    const auto coins =
+        With(Fountain(Glyph::Coin, 11, 0.85f, 2.6f, {}), [](ParticleSetup& thrown) { thrown.look.flips = 4; });
     return {Flash(6, kCream), Spokes(10, 3, kGold), coins, Scatter(Glyph::Sparkle, 6, 1, 2.4f, {kWhite})};
 }
 
@@ -180,18 +214,24 @@ Effect Exhaust()
              .life = {0.5f, 0.8f},
              .source = {.box = Vec3(0.1f)},
              .motion = {.speed = {0, 0.6f}, .drift = {-3, 0.2f, 0}, .gravity = -2.5f, .drag = 1.2f, .angle = {-30, 30}},
-             .look = {.sprite = ParticleSprite(Glyph::Puff), .size = {0.7f, 1.3f}, .sizeOverLife = Pop(), .colors = {kExhaust, kWhite}}}};
+             .look = {.sprite = ParticleSprite(Glyph::Puff),
+                      .size = {0.7f, 1.3f},
+                      .sizeOverLife = Pop(),
+                      .colors = {kExhaust, kWhite}}}};
 }
 
 Effect Backfire()
 {
     const auto backwards = [](ParticleSetup& particles) { particles.source.heading = {40, 100}; };
-    return {With(Cloud(9, 2, 3.4f, {kExhaust, Color::Hex(0xb9bdd0)}), backwards), With(Spokes(4, 2, kFlame), backwards), Flash(2.5f, kGold)};
+    return {With(Cloud(9, 2, 3.4f, {kExhaust, Color::Hex(0xb9bdd0)}), backwards), With(Spokes(4, 2, kFlame), backwards),
+            Flash(2.5f, kGold)};
 }
 
 Effect ShopGlitter()
 {
-    return {With(Twinkle(7, 0.9f, {2.6f, 1.6f, 0}, {kGold, kWhite, kViolet}), [](ParticleSetup& stars) { stars.motion.drift = {0, 0.8f, 0}; })};
+    return {With(Twinkle(7, 0.9f, {2.6f, 1.6f, 0}, {kGold, kWhite, kViolet}), [](ParticleSetup& stars) {
+        stars.motion.drift = {0, 0.8f, 0};
+    })};
 }
 
 } // namespace
@@ -203,9 +243,12 @@ void AddObjectEffects(Catalogue& catalogue)
     level.Add("Vfx_Bomb", Explosion, kBeforeTheFace);
     level.Add("VFX_Dynamite_sparks", BurningFuse);
     level.Add("Vfx_Lazer", LaserBurn, {0, 0, 2.4f});
-    level.Add("VFX_WoodenBox_S", [] { return Splinters(1.2f); }, kBeforeTheFace);
-    level.Add("VFX_WoodenBox_M", [] { return Splinters(1.8f); }, kBeforeTheFace);
-    level.Add("VFX_WoodenBox_L", [] { return Splinters(2.6f); }, kBeforeTheFace);
+    level.Add(
+        "VFX_WoodenBox_S", [] { return Splinters(1.2f); }, kBeforeTheFace);
+    level.Add(
+        "VFX_WoodenBox_M", [] { return Splinters(1.8f); }, kBeforeTheFace);
+    level.Add(
+        "VFX_WoodenBox_L", [] { return Splinters(2.6f); }, kBeforeTheFace);
     level.Add("VFX_Water_bulk", [] { return Splash({kSky, Color::Hex(0x3cb0ff), kWhite}); });
     level.Add("VFX_Water_acid_bulk", [] { return Splash({Color::Hex(0x6fdc2a), Color::Hex(0xc8ff4a)}); });
     level.Add("VFX_Portal_green_tube_entrance_default", [] { return Draught(kPipeEntry, true); });

@@ -36,14 +36,22 @@ ParticleSetup Flash(float size, Color color)
 {
     return {.emission = {.burst = 1},
             .life = 0.3f,
-            .look = {.sprite = ParticleSprite(Glyph::Glow), .size = size, .sizeOverLife = Bloom(), .alphaOverLife = Fade(0.25f), .colors = {color}}};
+            .look = {.sprite = ParticleSprite(Glyph::Glow),
+                     .size = size,
+                     .sizeOverLife = Bloom(),
+                     .alphaOverLife = Fade(0.25f),
+                     .colors = {color}}};
 }
 
 ParticleSetup Shockwave(float size, Color color)
 {
     return {.emission = {.burst = 1},
             .life = 0.38f,
-            .look = {.sprite = ParticleSprite(Glyph::Ring), .size = size, .sizeOverLife = Bloom(), .alphaOverLife = Fade(0.2f), .colors = {color}}};
+            .look = {.sprite = ParticleSprite(Glyph::Ring),
+                     .size = size,
+                     .sizeOverLife = Bloom(),
+                     .alphaOverLife = Fade(0.2f),
+                     .colors = {color}}};
 }
 
 ParticleSetup Scatter(Glyph glyph, int count, float size, float reach, Colors colors)
@@ -52,8 +60,14 @@ ParticleSetup Scatter(Glyph glyph, int count, float size, float reach, Colors co
     return {.emission = {.burst = count},
             .life = {0.45f, 0.7f},
             .source = {.radius = reach * 0.15f, .isEven = true},
-            .motion = {.speed = {reach * kDrag * 0.55f, reach * kDrag}, .drag = kDrag, .angle = {-25, 25}, .spin = {-90, 90}},
-            .look = {.sprite = ParticleSprite(glyph), .size = {size * 0.6f, size}, .sizeOverLife = Pop(), .colors = std::move(colors)}};
+            .motion = {.speed = {reach * kDrag * 0.55f, reach * kDrag},
+                       .drag = kDrag,
+                       .angle = {-25, 25},
+                       .spin = {-90, 90}},
+            .look = {.sprite = ParticleSprite(glyph),
+                     .size = {size * 0.6f, size},
+                     .sizeOverLife = Pop(),
+                     .colors = std::move(colors)}};
 }
 
 ParticleSetup Spokes(int count, float reach, Color color)
@@ -82,18 +96,31 @@ ParticleSetup Fountain(Glyph glyph, int count, float size, float reach, Colors c
             .life = {0.6f, 0.9f},
             .source = {.heading = {-40, 40}, .isEven = true},
             .motion = {.speed = {3.2f * reach, 5.4f * reach}, .gravity = 13 * reach},
-            .look = {.sprite = ParticleSprite(glyph), .size = {size * 0.6f, size}, .sizeOverLife = Fade(0.65f), .colors = std::move(colors)}};
+            .look = {.sprite = ParticleSprite(glyph),
+                     .size = {size * 0.6f, size},
+                     .sizeOverLife = Fade(0.65f),
+                     .colors = std::move(colors)}};
 }
 
 ParticleSetup Confetti(int count, float size, float reach)
 {
     constexpr float kDrag = 4;
-    const Colors colors{Color::Hex(0xff5277), Color::Hex(0xffd02e), Color::Hex(0x4fe07a), Color::Hex(0x45b8ff), Color::Hex(0xc47bff)};
+    const Colors colors{Color::Hex(0xff5277), Color::Hex(0xffd02e), Color::Hex(0x4fe07a), Color::Hex(0x45b8ff),
+                        Color::Hex(0xc47bff)};
     return {.emission = {.burst = count},
             .life = {1.1f, 1.7f},
             .source = {.heading = {-100, 100}},
-            .motion = {.speed = {reach * kDrag * 0.4f, reach * kDrag * 1.2f}, .gravity = 2.6f * reach, .drag = kDrag, .sway = size * 0.6f, .angle = {0, 180}, .spin = {-200, 200}},
-            .look = {.size = {size * 0.7f, size}, .shape = {1, 0.6f}, .sizeOverLife = Fade(0.75f), .colors = colors, .flips = 4}};
+            .motion = {.speed = {reach * kDrag * 0.4f, reach * kDrag * 1.2f},
+                       .gravity = 2.6f * reach,
+                       .drag = kDrag,
+                       .sway = size * 0.6f,
+                       .angle = {0, 180},
+                       .spin = {-200, 200}},
+            .look = {.size = {size * 0.7f, size},
+                     .shape = {1, 0.6f},
+                     .sizeOverLife = Fade(0.75f),
+                     .colors = colors,
+                     .flips = 4}};
 }
 
 ParticleSetup Twinkle(float perSecond, float size, Vec3 box, Colors colors)
@@ -102,7 +129,10 @@ ParticleSetup Twinkle(float perSecond, float size, Vec3 box, Colors colors)
             .life = {0.5f, 0.8f},
             .source = {.box = box},
             .motion = {.spin = {-60, 60}, .isAttached = true},
-            .look = {.sprite = ParticleSprite(Glyph::Sparkle), .size = {size * 0.55f, size}, .sizeOverLife = Pulse(), .colors = std::move(colors)}};
+            .look = {.sprite = ParticleSprite(Glyph::Sparkle),
+                     .size = {size * 0.55f, size},
+                     .sizeOverLife = Pulse(),
+                     .colors = std::move(colors)}};
 }
 
 ParticleSetup Aura(Glyph glyph, float size, Color color, float spin)

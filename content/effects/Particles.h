@@ -7,7 +7,24 @@
 namespace content {
 
 /// The pictures of assets/effects/particles.svg, in its order.
-enum class Glyph { Glow, Dot, Puff, Sparkle, Star, Ring, Drop, Bubble, Rays, Snore, Streak, Bang, Heart, Halo, Ghost, Coin };
+enum class Glyph {
+    Glow,
+    Dot,
+    Puff,
+    Sparkle,
+    Star,
+    Ring,
+    Drop,
+    Bubble,
+    Rays,
+    Snore,
+    Streak,
+    Bang,
+    Heart,
+    Halo,
+    Ghost,
+    Coin
+};
 
 SpritePtr ParticleSprite(Glyph glyph);
 

@@ -18,6 +18,9 @@ inline constexpr float kBackWallZ = 3.8f;
 
 inline constexpr float kPrisonerWidth = 1.1f;
 inline constexpr float kPrisonerHeight = 2.2f;
+/// Devices are tuned to these: the mass of a prisoner, and the drag on one who rises or falls.
+inline constexpr float kPrisonerMass = 5;
+inline constexpr float kPrisonerFallDrag = 2;
 /// The width of a dug tunnel, and the height of a room that a prisoner walks through with ease.
 inline constexpr float kTunnelWidth = 3.2f;
 inline constexpr float kCarLength = 5;

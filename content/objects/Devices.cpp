@@ -24,7 +24,8 @@ BoxCollider2D& AddPitCollider(SceneObject& object)
 
 Outline ArrowOutline()
 {
-    return {{0, 0.3f}, {-0.32f, -0.04f}, {-0.13f, -0.04f}, {-0.13f, -0.3f}, {0.13f, -0.3f}, {0.13f, -0.04f}, {0.32f, -0.04f}};
+    return {{0, 0.3f},      {-0.32f, -0.04f}, {-0.13f, -0.04f}, {-0.13f, -0.3f},
+            {0.13f, -0.3f}, {0.13f, -0.04f},  {0.32f, -0.04f}};
 }
 
 MeshPtr FanHousingMesh()
@@ -50,7 +51,7 @@ void ReadFan(const ObjectSite& site)
     constexpr float kLiftSpeed = 9;
     static const MeshPtr housingMesh = FanHousingMesh();
     static const MeshPtr rotorMesh = FanRotorMesh();
-    const float height = ReadWithin(site.data["height"], 2, 40, 6);
+    const float height = site.data["height"].Within(2, 40, 6);
 
     SceneObject& object = Place(site, Layers::kObstacle);
     object.Add<MeshRenderer>({housingMesh});
@@ -92,7 +93,13 @@ void AddTrampolineModel(SceneObject& object, DirectionType direction)
     base.AddTo(object);
 
     Model springs;
-    springs.Cylinder(0.3f, 0.66f).Sides(8).At(1.02f, 0.33f, -1.3f).Mirror().Mirror(Axis::Z).Paint(kSteel).Stripes(0x4b5572, 7);
+    springs.Cylinder(0.3f, 0.66f)
+        .Sides(8)
+        .At(1.02f, 0.33f, -1.3f)
+        .Mirror()
+        .Mirror(Axis::Z)
+        .Paint(kSteel)
+        .Stripes(0x4b5572, 7);
     springs.AddTo(object.AddChild("Springs", {0, 0.2f - kPit.y, 0}));
 
     Model mat;
@@ -115,7 +122,7 @@ AnimatorGraph TrampolineGraph()
 
 void ReadTrampoline(const ObjectSite& site)
 {
-    const float height = ReadWithin(site.data["height"], 2, 20, 6);
+    const float height = site.data["height"].Within(2, 20, 6);
     const DirectionType direction = site.data["direction"].Or(DirectionType::Right);
     SceneObject& object = Place(site, Layers::kObstacle);
     AddTrampolineModel(object, direction);
@@ -131,7 +138,7 @@ void ReadLadder(const ObjectSite& site)
     constexpr float kShaft = 1.5f;
     constexpr float kLanding = 4.5f;
     constexpr float kClearance = 0.15f;
-    const float height = ReadWithin(site.data["height"], 2, 60, 6);
+    const float height = site.data["height"].Within(2, 60, 6);
     const float side = site.data["exit"].Or(DirectionType::Right) == DirectionType::Left ? -1 : 1;
     const int tiles = static_cast<int>(std::ceil(height)) + 1;
 
@@ -152,7 +159,12 @@ MeshPtr LadderMesh()
     constexpr float kBehindClimber = 0.75f;
     Model tile;
     tile.Cylinder(0.14f, 1).Sides(6).At(0.7f, -0.5f, kBehindClimber).Mirror();
-    tile.Cylinder(0.1f, 1.4f).Sides(6).Along(Axis::X).At(0, -0.25f, kBehindClimber).Repeat(2, {0, -0.5f, 0}).Paint(0xe6e6e6);
+    tile.Cylinder(0.1f, 1.4f)
+        .Sides(6)
+        .Along(Axis::X)
+        .At(0, -0.25f, kBehindClimber)
+        .Repeat(2, {0, -0.5f, 0})
+        .Paint(0xe6e6e6);
     return tile.Build();
 }
 

@@ -14,8 +14,8 @@ constexpr Vec3 kFuseTip{0.42f, 1.78f, 0};
 
 level::DetonatingObject::Setup Detonation(const ObjectSite& site, float radius, float fuse)
 {
-    return {.radius = ReadWithin(site.data["radius"], 1, 12, radius),
-            .activateRadius = ReadWithin(site.data["sense"], 0, 12, 2.5f),
+    return {.radius = site.data["radius"].Within(1, 12, radius),
+            .activateRadius = site.data["sense"].Within(0, 12, 2.5f),
             .timeToDetonate = fuse,
             .mask = Layers::Mask(Layers::kObstacle, Layers::kItem),
             .maskForActivation = Layers::Mask(Layers::kCharacter)};
@@ -26,7 +26,12 @@ MeshPtr BombMesh()
 {
     Model bomb;
     bomb.Sphere(kBombRadius).Sides(14).At(0, kBombRadius).Glossy();
-    bomb.Cylinder(kBombRadius + 0.02f, 0.26f, 0.04f).Sides(14).Turn(0, 0, -14).At(0, kBombRadius).Paint(kDanger).Untinted();
+    bomb.Cylinder(kBombRadius + 0.02f, 0.26f, 0.04f)
+        .Sides(14)
+        .Turn(0, 0, -14)
+        .At(0, kBombRadius)
+        .Paint(kDanger)
+        .Untinted();
     bomb.Sphere(0.11f).Sides(6).Scale(1.3f, 1, 0.5f).At(-0.27f, 1, -0.47f).Glowing().Untinted();
     bomb.Cylinder(0.22f, 0.26f, 0.04f).Sides(8).Turn(0, 0, -14).At(0.16f, 1.32f).Paint(kSteel).Untinted();
     bomb.Tube({{0.18f, 1.4f, 0}, {0.22f, 1.66f, 0}, kFuseTip}, 0.06f).Sides(5).Paint(0xf6dca4).Untinted();
@@ -45,7 +50,7 @@ void ReadBomb(const ObjectSite& site)
                         .linearDamping = Vec2(1),
                         .fixedRotation = true});
     auto& bomb = object.Add<level::Bomb>({
-        .detonation = Detonation(site, 5, ReadWithin(site.data["fuse"], 0.1f, 20, 2)),
+        .detonation = Detonation(site, 5, site.data["fuse"].Within(0.1f, 20, 2)),
         .mr = &object.Add<MeshRenderer>({mesh, Material::Lit(Color::Hex(0x2e3148))}),
         .explosionRoot = Anchor(object, "Explosion", {0, kBombRadius, 0}),
         .sparksRoot = Anchor(object, "Sparks", kFuseTip),
@@ -109,12 +114,16 @@ void ReadDrill(const ObjectSite& site)
     SceneObject& model = object.AddChild("Model");
     model.Add<MeshRenderer>({bodyMesh});
     model.AddChild("Bit", {0, 1.04f, 0}).Add<MeshRenderer>({bitMesh});
-    const Clip boring = Clip(0.25f).Looping().TurnY("Bit", Keys::FromTo(0, 360)).MoveX("Model", Keys::Wave(0.05f, 0, 0, 3));
+    const Clip boring =
+        Clip(0.25f).Looping().TurnY("Bit", Keys::FromTo(0, 360)).MoveX("Model", Keys::Wave(0.05f, 0, 0, 3));
 
     object.Add<CircleCollider2D>({.radius = 0.5f, .material = {0}});
-    object.Add<Body2D>(
-        {.type = BodyType2D::Kinematic, .mass = kMass, .gravityScale = 0, .linearDamping = Vec2(kDamping), .fixedRotation = true});
-    const float fuse = ReadWithin(site.data["distance"], 1, 100, 9) / kSpeed + 1 / kDamping;
+    object.Add<Body2D>({.type = BodyType2D::Kinematic,
+                        .mass = kMass,
+                        .gravityScale = 0,
+                        .linearDamping = Vec2(kDamping),
+                        .fixedRotation = true});
+    const float fuse = site.data["distance"].Within(1, 100, 9) / kSpeed + 1 / kDamping;
     auto& drill = object.Add<level::Drill>({.detonation = Detonation(site, 3.5f, fuse),
                                             .drillPower = kMass * kDamping * kSpeed,
                                             .noseCollider = &BuildDrillNose(object),

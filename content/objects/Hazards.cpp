@@ -26,7 +26,7 @@ MeshPtr SpikeMesh()
 
 void ReadSpikes(const ObjectSite& site)
 {
-    const float width = std::round(ReadWithin(site.data["width"], 1, 60, 3));
+    const float width = std::round(site.data["width"].Within(1, 60, 3));
     const float angle = ReadAngle(site, 90);
     SceneObject& object = Place(site, Layers::kDefault);
     PointUpAt(object, angle);
@@ -52,7 +52,7 @@ level::Radar& AddBeam(SceneObject& parent, const ObjectSite& site)
     beam.Add<LineRenderer>(
         {.startWidth = 0.5f, .endWidth = 0.5f, .startColor = kBeam, .endColor = kBeam, .softEdges = true});
     return beam.Add<level::Radar>(
-        {.distance = ReadWithin(site.data["length"], 1, 60, 18),
+        {.distance = site.data["length"].Within(1, 60, 18),
          .mask = Layers::Mask(Layers::kGround, Layers::kObstacle, Layers::kCharacter, Layers::kItem)});
 }
 
@@ -93,8 +93,8 @@ void ReadCamera(const ObjectSite& site)
 {
     static const MeshPtr headMesh = CameraHeadMesh();
     const float angle = ReadAngle(site, 270);
-    const float sweep = ReadWithin(site.data["sweep"], 0, 85, 40);
-    const float pause = ReadWithin(site.data["pause"], 0, 10, 0.8f);
+    const float sweep = site.data["sweep"].Within(0, 85, 40);
+    const float pause = site.data["pause"].Within(0, 10, 0.8f);
 
     SceneObject& object = Place(site, Layers::kDefault);
     SceneObject& mount = AddAimedMount(object, angle);
@@ -108,7 +108,7 @@ void ReadCamera(const ObjectSite& site)
                                        .rightAngle = -sweep,
                                        .leftPause = pause,
                                        .rightPause = pause,
-                                       .speed = ReadWithin(site.data["speed"], 5, 360, 40),
+                                       .speed = site.data["speed"].Within(5, 360, 40),
                                        .radar = &AddBeam(head, site),
                                        .rotationTarget = &head.GetTransform()});
     OpenPocket(site, 1.5f);
@@ -124,7 +124,8 @@ Outline Rosette(const Outline& corners, int count)
     return outline;
 }
 
-void BuildRotor(const ObjectSite& site, Model& model, const Outline& solid, float radius, level::RotatingBlades::Setup setup)
+void BuildRotor(const ObjectSite& site, Model& model, const Outline& solid, float radius,
+                level::RotatingBlades::Setup setup)
 {
     SceneObject& object = Place(site, setup.deadly ? Layers::kIgnoreRays : Layers::kObstacle, 0.5f);
     model.Cylinder(0.3f, 0.9f, 0.08f).Sides(6).Along(Axis::Z).Paint(kIron);
@@ -139,22 +140,29 @@ void BuildRotor(const ObjectSite& site, Model& model, const Outline& solid, floa
 void ReadSaw(const ObjectSite& site)
 {
     constexpr int kTeeth = 12;
-    const float radius = ReadWithin(site.data["radius"], 0.8f, 5, 1.5f);
+    const float radius = site.data["radius"].Within(0.8f, 5, 1.5f);
     const float root = radius * 0.76f;
     Model saw;
-    saw.Extrude(Rosette({{root, 0}, Rotated({radius, 0}, 2), Rotated({root, 0}, 26)}, kTeeth), 0.14f).Paint(kDanger).Glowing();
+    saw.Extrude(Rosette({{root, 0}, Rotated({radius, 0}, 2), Rotated({root, 0}, 26)}, kTeeth), 0.14f)
+        .Paint(kDanger)
+        .Glowing();
     saw.Cylinder(root, 0.24f, 0.05f).Sides(16).Along(Axis::Z).Paint(kSteel).Glossy();
     saw.Cylinder(radius * 0.36f, 0.34f).Sides(12).Along(Axis::Z).Paint(kDanger);
-    saw.Cylinder(radius * 0.09f, 0.28f).Sides(6).Along(Axis::Z).At(radius * 0.56f, 0).Ring(4, Axis::Z).Paint(kSteelDark);
-    const float speed = ReadWithin(site.data["speed"], -900, 900, -300);
+    saw.Cylinder(radius * 0.09f, 0.28f)
+        .Sides(6)
+        .Along(Axis::Z)
+        .At(radius * 0.56f, 0)
+        .Ring(4, Axis::Z)
+        .Paint(kSteelDark);
+    const float speed = site.data["speed"].Within(-900, 900, -300);
     BuildRotor(site, saw, Rosette({{radius * 0.85f, 0}}, 8), radius, {speed});
 }
 
 void ReadBlades(const ObjectSite& site)
 {
     constexpr float kHalfWidth = 0.24f;
-    const float radius = ReadWithin(site.data["radius"], 1.5f, 9, 3);
-    const int arms = RoundToInt(ReadWithin(site.data["arms"], 1, 4, 2));
+    const float radius = site.data["radius"].Within(1.5f, 9, 3);
+    const int arms = RoundToInt(site.data["arms"].Within(1, 4, 2));
     const bool isDeadly = site.data["deadly"].Or(true);
 
     Model blades;
@@ -163,11 +171,15 @@ void ReadBlades(const ObjectSite& site)
         blades.Extrude(blade, 0.24f, 0.06f).Scale(0.93f, 0.62f, 1).Ring(arms, Axis::Z).Paint(kSteel).Glossy();
         blades.Extrude(blade, 0.1f).Scale(1.03f, 1.25f, 1).Ring(arms, Axis::Z).Paint(kDanger).Glowing();
     } else {
-        blades.Box({radius, 2 * kHalfWidth, 2}, 0.12f).At(radius / 2, 0, 0.8f).Ring(arms, Axis::Z).Paint(kDevice).Stripes(kDeviceLight, 5, Axis::X);
+        blades.Box({radius, 2 * kHalfWidth, 2}, 0.12f)
+            .At(radius / 2, 0, 0.8f)
+            .Ring(arms, Axis::Z)
+            .Paint(kDevice)
+            .Stripes(kDeviceLight, 5, Axis::X);
     }
     blades.Cylinder(0.58f, 0.6f, 0.1f).Sides(12).Along(Axis::Z).Paint(isDeadly ? kDanger : kDeviceDark);
     const Outline arm{{0.45f, -kHalfWidth}, {radius, -kHalfWidth}, {radius, kHalfWidth}, {0.45f, kHalfWidth}};
-    BuildRotor(site, blades, Rosette(arm, arms), radius, {ReadWithin(site.data["speed"], -900, 900, 60), isDeadly});
+    BuildRotor(site, blades, Rosette(arm, arms), radius, {site.data["speed"].Within(-900, 900, 60), isDeadly});
 }
 
 } // namespace

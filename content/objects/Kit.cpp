@@ -13,7 +13,7 @@ SceneObject& Place(const ObjectSite& site, int layer, float z)
 
 float ReadAngle(const ObjectSite& site, float fallback)
 {
-    return ReadWithin(site.data["angle"], -360, 360, fallback);
+    return site.data["angle"].Within(-360, 360, fallback);
 }
 
 void PointUpAt(SceneObject& object, float angle)

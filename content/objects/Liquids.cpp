@@ -36,28 +36,37 @@ void AddLiquidLook(SceneObject& object, Vec2 size, const LiquidLook& look)
     for (int set = 0; set < 2; ++set) {
         const std::string name = fmt::format("Foam{}", set);
         Model foam;
-        foam.Sphere(0.5f).Sides(8).Scale(spacing * 1.25f, 0.26f, 0.15f).At((set + 0.5f) * spacing - size.x / 2, 0)
-            .Repeat((crests + 1 - set) / 2, {2 * spacing, 0, 0}).Paint(look.foam).Glowing();
+        foam.Sphere(0.5f)
+            .Sides(8)
+            .Scale(spacing * 1.25f, 0.26f, 0.15f)
+            .At((set + 0.5f) * spacing - size.x / 2, 0)
+            .Repeat((crests + 1 - set) / 2, {2 * spacing, 0, 0})
+            .Paint(look.foam)
+            .Glowing();
         foam.AddTo(object.AddChild(name, {0, -kFreeboard, 0}));
         ripple.MoveY(name, Keys::Wave(0.06f, 0.5f * set));
     }
     object.Add<ClipPlayer>({.clip = ripple, .playsOnEnable = true});
 
     constexpr float kRise = 1.1f;
-    object.AddChild("Bubbles", {0, 0.3f - size.y, -0.05f}).Add<ParticleSystem>({
-        .emission = {.perSecond = size.x * 0.8f, .loops = true, .isPrewarmed = true},
-        .life = {0.5f * height / kRise, 0.9f * height / kRise},
-        .source = {.box = {size.x / 2 - 0.4f, 0, 0}},
-        .motion = {.drift = kUp * kRise, .sway = 0.08f},
-        .look = {.sprite = ParticleSprite(Glyph::Bubble), .size = {0.2f, 0.5f}, .sizeOverLife = Bloom(), .colors = {look.foam}},
-        .playsOnEnable = true,
-    });
+    object.AddChild("Bubbles", {0, 0.3f - size.y, -0.05f})
+        .Add<ParticleSystem>({
+            .emission = {.perSecond = size.x * 0.8f, .loops = true, .isPrewarmed = true},
+            .life = {0.5f * height / kRise, 0.9f * height / kRise},
+            .source = {.box = {size.x / 2 - 0.4f, 0, 0}},
+            .motion = {.drift = kUp * kRise, .sway = 0.08f},
+            .look = {.sprite = ParticleSprite(Glyph::Bubble),
+                     .size = {0.2f, 0.5f},
+                     .sizeOverLife = Bloom(),
+                     .colors = {look.foam}},
+            .playsOnEnable = true,
+        });
 }
 
 Vec2 BuildPool(const ObjectSite& site, LiquidType type)
 {
     const bool isWater = type == LiquidType::Water;
-    const Vec2 size(ReadWithin(site.data["width"], 2, 60, 5), ReadWithin(site.data["depth"], 1, 30, isWater ? 3.5f : 2));
+    const Vec2 size(site.data["width"].Within(2, 60, 5), site.data["depth"].Within(1, 30, isWater ? 3.5f : 2));
     SceneObject& object = Place(site, isWater ? Layers::kWater : Layers::kIgnoreRays, world::kFaceZ);
     // A little inside its walls, so that nobody is caught through them.
     const Rect wet = Rect::FromMinMax({0.1f - size.x / 2, -size.y}, {size.x / 2 - 0.1f, -2 * kFreeboard});
@@ -78,7 +87,7 @@ void ReadAcid(const ObjectSite& site)
 {
     const Vec2 inner = BuildPool(site, LiquidType::Toxin) * Vec2(0.5f, 1);
     const Vec2 outer = inner + kVatWall;
-    const Outline outline{{-outer.x, 0}, {-outer.x, -outer.y}, {outer.x, -outer.y}, {outer.x, 0},
+    const Outline outline{{-outer.x, 0}, {-outer.x, -outer.y}, {outer.x, -outer.y},  {outer.x, 0},
                           {inner.x, 0},  {inner.x, -inner.y},  {-inner.x, -inner.y}, {-inner.x, 0}};
     SceneObject& vat = site.object.AddChild("Vat");
     vat.SetLayer(Layers::kObstacle);
@@ -87,7 +96,10 @@ void ReadAcid(const ObjectSite& site)
 
     Model model;
     model.Extrude(outline, world::kBackWallZ + 0.3f, 0.05f).At(0, 0.01f, world::kBackWallZ / 2 - 0.15f).Paint(kIron);
-    model.Box({2 * outer.x, kVatWall, 0.1f}).At(0, kVatWall / 2 - outer.y, -0.33f).Paint(kWarning).Stripes(kIron, 4 * RoundToInt(outer.x) + 1, Axis::X);
+    model.Box({2 * outer.x, kVatWall, 0.1f})
+        .At(0, kVatWall / 2 - outer.y, -0.33f)
+        .Paint(kWarning)
+        .Stripes(kIron, 4 * RoundToInt(outer.x) + 1, Axis::X);
     model.AddTo(vat);
 }
 

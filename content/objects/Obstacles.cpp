@@ -78,7 +78,7 @@ Model MasonryModel(const Rect& area, const std::vector<Rect>& blocks)
 
 void ReadWall(const ObjectSite& site)
 {
-    const Vec2 size(ReadWithin(site.data["width"], 0.5f, 18, 1.5f), ReadWithin(site.data["height"], 0.5f, 18, 4));
+    const Vec2 size(site.data["width"].Within(0.5f, 18, 1.5f), site.data["height"].Within(0.5f, 18, 4));
     const Rect area{-size.x / 2, 0, size.x, size.y};
     const std::vector<Rect> blocks = LayBlocks(area, {1.3f, 0.75f});
     SceneObject& object = site.object;
@@ -99,14 +99,14 @@ void ReadWall(const ObjectSite& site)
 
 void ReadCollapsingFloor(const ObjectSite& site)
 {
-    const Vec2 size(ReadWithin(site.data["width"], 1, 18, 4), 1);
+    const Vec2 size(site.data["width"].Within(1, 18, 4), 1);
     BuildCollapsingFloor(site.object, size);
     site.OpenRoom(-size.x / 2, size.x / 2, size.y + world::kTunnelWidth, -size.y);
 }
 
 void ReadBoulder(const ObjectSite& site)
 {
-    const float radius = ReadWithin(site.data["radius"], 0.6f, 3, 1.3f);
+    const float radius = site.data["radius"].Within(0.6f, 3, 1.3f);
     SceneObject& object = site.object;
     site.OpenRoom(-radius - 0.3f, radius + 0.3f, 2 * radius + 0.6f);
     Place(site, Layers::kObstacle).GetTransform().SetLocalPosition({site.At() + Vec2(0, radius), world::kActorZ});
@@ -119,8 +119,10 @@ void ReadBoulder(const ObjectSite& site)
     SceneObject& pieces = object.AddChild("Pieces", {0, 0, -0.5f});
     AddPieces(pieces, LayBlocks(Rect::FromCenter({0, 0}, Vec2(radius * 1.6f)), Vec2(radius * 0.6f)), stone);
 
-    auto& body = object.Add<Body2D>(
-        {.mass = 30 * radius * radius, .gravityScale = kLooseGravityScale, .linearDamping = Vec2(0.6f), .angularDamping = 2});
+    auto& body = object.Add<Body2D>({.mass = 30 * radius * radius,
+                                     .gravityScale = kLooseGravityScale,
+                                     .linearDamping = Vec2(0.6f),
+                                     .angularDamping = 2});
     object.Add<CircleCollider2D>({.radius = radius, .material = {0.8f, 0.1f}});
     auto& obstacle = object.Add<level::DynamicObstacle>(
         {.obstacle = {.renderers = {&boulder.AddTo(object, stone)}, .fractureAnchor = &pieces.GetTransform()},
@@ -175,9 +177,14 @@ level::GroundDestroyedBase& BuildCollapsingFloor(SceneObject& parent, Vec2 size)
     AddSlabColliders(object, area);
 
     Model floor = MasonryModel(area, blocks);
-    const Outline crack{{-0.2f, 0.5f}, {0, 0.1f}, {-0.14f, -0.05f}, {0.1f, -0.5f}, {0, -0.1f}, {0.14f, 0.08f}, {-0.08f, 0.5f}};
+    const Outline crack{{-0.2f, 0.5f}, {0, 0.1f},      {-0.14f, -0.05f}, {0.1f, -0.5f},
+                        {0, -0.1f},    {0.14f, 0.08f}, {-0.08f, 0.5f}};
     for (size_t i = 0; i < blocks.size(); i += 2)
-        floor.Extrude(crack, 0.2f).Scale(1, blocks[i].height * 0.85f, 1).At({blocks[i].Center(), kSlabFront - 0.07f}).Paint(0x3a2a2c).Untinted();
+        floor.Extrude(crack, 0.2f)
+            .Scale(1, blocks[i].height * 0.85f, 1)
+            .At({blocks[i].Center(), kSlabFront - 0.07f})
+            .Paint(0x3a2a2c)
+            .Untinted();
 
     SceneObject& pieces = object.AddChild("Pieces", {0, 0, 0.3f});
     auto& ground = object.Add<level::GroundDestroyedBase>({

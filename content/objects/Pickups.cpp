@@ -150,7 +150,8 @@ void ReadTreasure(const ObjectSite& site)
                         .linearDamping = Vec2(1.5f),
                         .fixedRotation = true});
     auto& collider = object.Add<CircleCollider2D>({.radius = 0.7f, .isTrigger = true, .material = {0.15f, 0.25f}});
-    auto& treasure = object.Add<level::TreasureBase>({.col = &collider, .radius = 0.7f, .vfxAnchor = Anchor(object, "Shine")});
+    auto& treasure =
+        object.Add<level::TreasureBase>({.col = &collider, .radius = 0.7f, .vfxAnchor = Anchor(object, "Shine")});
     ReportTo(object, treasure, level::SceneObjectType::Treasure);
 }
 

@@ -16,7 +16,8 @@ struct Mouth {
     /// `at` is the floor under a mouth that faces sideways, and the middle of any other.
     Mouth(Vec2 at, Facing facing)
         : angle(90 + 90 * static_cast<float>(facing)), outward(Rotated({1, 0}, angle)),
-          isSideways(facing == Facing::Left || facing == Facing::Right), center(at + Vec2(0, isSideways ? kBore + 0.1f : 0))
+          isSideways(facing == Facing::Left || facing == Facing::Right),
+          center(at + Vec2(0, isSideways ? kBore + 0.1f : 0))
     {}
 
     /// Holds the pipe's end and a prisoner in front of it.
@@ -68,7 +69,10 @@ void BuildTrail(SceneObject& parent, Vec2 from, Vec2 to)
         return;
     const Outline arrowhead{{-0.3f, -0.2f}, {0, 0}, {0.3f, -0.2f}, {0.3f, 0.02f}, {0, 0.24f}, {-0.3f, 0.02f}};
     Model trail;
-    trail.Extrude(arrowhead, 0.02f).At(0, kMargin).Repeat(count, {0, kSpacing, 0}).Paint(Color::Hex(kDeviceLight, 0.55f));
+    trail.Extrude(arrowhead, 0.02f)
+        .At(0, kMargin)
+        .Repeat(count, {0, kSpacing, 0})
+        .Paint(Color::Hex(kDeviceLight, 0.55f));
     SceneObject& object = parent.AddChild("Trail");
     object.GetTransform().SetPosition({from, -0.5f});
     PointUpAt(object, SignedAngle({1, 0}, to - from));

@@ -113,6 +113,14 @@ void DataNode::AllowOnly(const std::vector<std::string_view>& fields) const
             node.Fail(fmt::format("is not a known field (known: {})", fmt::join(fields, ", ")));
 }
 
+float DataNode::Within(float min, float max) const
+{
+    const float value = As<float>();
+    if (value < min || value > max)
+        Fail(fmt::format("must be from {} to {}", min, max));
+    return value;
+}
+
 void DataNode::Fail(std::string_view problem) const
 {
     throw AssetError(fmt::format("{}: {}{}{}", FileName(), path_, path_.empty() ? "" : ": ", problem));

@@ -61,6 +61,9 @@ public:
         return Exists() ? As<T>() : fallback;
     }
     std::string Or(const char* fallback) const { return Or(std::string(fallback)); }
+    /// A number that must lie in [min, max].
+    float Within(float min, float max) const;
+    float Within(float min, float max, float fallback) const { return Exists() ? Within(min, max) : fallback; }
 
     /// Throws "file: field: problem".
     [[noreturn]] void Fail(std::string_view problem) const;

@@ -28,7 +28,8 @@ void PerfectsController::Initialize()
     if (level_)
         level_->OnShouldShowPerfect.Subscribe(this, [this](PerfectType type) { TryShowPerfect(type); });
     BaseCharactersGroup::OnCharacterKilled.Subscribe(this, [this](auto&&...) { TryShowPerfect(PerfectType::Death); });
-    BaseCharactersGroup::OnCharacterAdded.Subscribe(this, [this](auto&&...) { TryShowPerfect(PerfectType::JoinGroup); });
+    BaseCharactersGroup::OnCharacterAdded.Subscribe(this,
+                                                    [this](auto&&...) { TryShowPerfect(PerfectType::JoinGroup); });
     BaseObstacle::OnKilled.Subscribe(this, &PerfectsController::BaseObstacle_OnKilled);
 }
 

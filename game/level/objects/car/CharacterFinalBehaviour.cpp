@@ -21,8 +21,8 @@ void CharacterFinalBehaviour::EnterExit(InGameCar& car, Callback<> enteredCallba
     const Sequence entry = Tweens::Sequence(this);
     for (size_t i = 0; i < car.EnterRoute().size(); ++i) {
         const EnterRoutePoint& point = *car.EnterRoute()[i];
-        entry.Append(
-            Tweens::MoveBody(this, *setup_.body, point.GetTransform().Position(), point.Duration()).Eased(Ease::Linear));
+        entry.Append(Tweens::MoveBody(this, *setup_.body, point.GetTransform().Position(), point.Duration())
+                         .Eased(Ease::Linear));
         if (i == kEnteredPointIndex)
             entry.Call(enteredCallback).Call({&car, &InGameCar::ReactToEntrance});
     }

@@ -14,7 +14,8 @@ void RotatingBlades::CustomFixedUpdate(float fixedDeltaTime)
 void RotatingBlades::ProcessTriggerEnter2D(CollisionReporter&, Collider2D& collider)
 {
     const SceneObject& other = collider.GetObject();
-    if (!setup_.deadly || !other.Get<CollisionReporter>() || !SceneObjectTyper::Is(collider, SceneObjectType::Character))
+    if (!setup_.deadly || !other.Get<CollisionReporter>() ||
+        !SceneObjectTyper::Is(collider, SceneObjectType::Character))
         return;
     if (auto* character = other.GetInChildren<BaseCharacter>())
         character->Kill(0, false);
