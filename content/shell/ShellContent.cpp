@@ -1,6 +1,7 @@
 #include "content/catalogue/Areas.h"
 #include "content/catalogue/Catalogue.h"
 #include "content/catalogue/DataTables.h"
+#include "content/shell/DeveloperPanel.h"
 #include "content/shell/FirstScene.h"
 #include "content/shell/GameConfigFile.h"
 #include "content/shell/StartUpServices.h"
@@ -100,6 +101,7 @@ void AddShellContent(Catalogue& catalogue)
     Scenes::Register(kFirstScene, &BuildFirstScene);
     catalogue.AddSettings<InitializationQueueConfiguration>(&MakeStartUpConfiguration);
     catalogue.AddSettings<GameConfig>(&LoadGameConfig);
+    catalogue.AddTemplate(CommonPrefabType::CustomDevContent, &BuildDeveloperPanel);
     AddManagers(catalogue);
     AddSounds(catalogue);
 }
