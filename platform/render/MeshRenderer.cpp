@@ -4,12 +4,26 @@
 #include "platform/scene/Transform.h"
 
 namespace platform {
+namespace {
+
+/// From local poses alone, so that it also holds under an ancestor that is scaled to nothing.
+Mat4 ToAncestor(const Transform& descendant, const Transform& ancestor)
+{
+    if (!descendant.IsChildOf(ancestor))
+        throw std::invalid_argument("The bone '" + descendant.Name() + "' is not below its renderer.");
+    Mat4 matrix(1);
+    for (const Transform* node = &descendant; node != &ancestor; node = node->Parent())
+        matrix = Trs(node->LocalPosition(), node->LocalRotation(), node->LocalScale()) * matrix;
+    return matrix;
+}
+
+} // namespace
 
 void MeshRenderer::SetBones(const std::vector<Transform*>& bones)
 {
     bones_.clear();
     for (Transform* bone : bones)
-        bones_.push_back({bone, glm::inverse(bone->LocalToWorld()) * GetTransform().LocalToWorld()});
+        bones_.push_back({bone, glm::inverse(ToAncestor(*bone, GetTransform()))});
 }
 
 std::vector<Mat4> MeshRenderer::Pose() const

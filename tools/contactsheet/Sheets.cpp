@@ -1,0 +1,27 @@
+#include "tools/contactsheet/Sheets.h"
+
+using platform::Image;
+
+namespace tools {
+
+// CollectionSheets.cpp
+Image SkinsSheet();
+Image BagsSheet();
+Image CarsSheet();
+// AnimationSheets.cpp
+Image MovesSheet();
+Image FightsAndDancesSheet();
+
+const std::vector<Sheet>& AllSheets()
+{
+    static const std::vector<Sheet> sheets{
+        {"skins", SkinsSheet},
+        {"bags", BagsSheet},
+        {"cars", CarsSheet},
+        {"moves", MovesSheet},
+        {"fights-and-dances", FightsAndDancesSheet},
+    };
+    return sheets;
+}
+
+} // namespace tools

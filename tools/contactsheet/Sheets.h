@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/render/Image.h"
+
+namespace tools {
+
+/// One picture of a part of the game's art. It is drawn in a process of its own, in which nothing has started yet:
+/// call `content::Install()`, or open a `Session` to play the game.
+struct Sheet {
+    std::string_view name;
+    platform::Image (*draw)();
+};
+
+const std::vector<Sheet>& AllSheets();
+
+} // namespace tools
