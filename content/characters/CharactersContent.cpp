@@ -2,6 +2,7 @@
 #include "content/catalogue/Catalogue.h"
 #include "content/characters/Characters.h"
 #include "platform/physics2d/Physics2D.h"
+#include "content/characters/skins/Skins.h"
 
 namespace content {
 
@@ -10,6 +11,7 @@ void AddCharactersContent(Catalogue& catalogue)
     // Prisoners queue by looking ahead. Solid to one another, they would pile up in a shaft and jam its outlet.
     Physics2D::SetLayersCollide(Layers::kCharacter, Layers::kCharacter, false);
     catalogue.AddTemplate(CommonPrefabType::MoveCharacter, BuildPrisoner);
+    AddSkins(catalogue);
 }
 
 } // namespace content

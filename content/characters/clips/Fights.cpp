@@ -4,9 +4,12 @@ namespace content::clips {
 namespace {
 
 // All of a fighter's attacks take equally long, so who wins never depends on the styles that are drawn.
-constexpr float kPunchSeconds = 0.6f;
-constexpr float kBlowSeconds = 0.8f;
-constexpr float kHitTime = 0.5f;
+struct Timing {
+    float seconds;
+    float hitAfter;
+};
+constexpr Timing kPunch{0.55f, 0.25f};
+constexpr Timing kBlow{0.8f, 0.45f};
 
 constexpr float kGuardForward = 45;
 constexpr float kGuardElbow = 85;
@@ -14,24 +17,24 @@ constexpr float kGuardElbow = 85;
 /// From the guard into the wind-up, through the hit and back.
 Keys Strike(float guard, float windUp, float hit)
 {
-    return {{0, guard}, {0.34f, windUp}, {kHitTime, hit, Ease::InQuad}, {0.64f, hit}, {1, guard}};
+    return {{0, guard}, {0.32f, windUp}, {0.48f, hit, Ease::InQuad}, {0.64f, hit}, {1, guard}};
 }
 
-Act Attack(std::string name, float seconds, float lunge)
+Act Attack(std::string name, Timing timing, float lunge)
 {
-    return Act::Loop(std::move(name), seconds)
+    return Act::Loop(std::move(name), timing.seconds)
         .Leg(kLeftSide, Strike(22, 12, 42), Strike(22, 25, 35), 6)
         .Leg(kRightSide, Strike(-14, -4, -34), 18, 6)
         .Shift(0, Strike(0, -0.14f, lunge))
         .Eyes(0.72f)
         .Mouth(Strike(0.4f, 0.4f, 1.6f))
-        .Fire(kHitTime, "OnHit")
+        .Fire(timing.hitAfter / timing.seconds, "OnHit")
         .Fire(1, "OnHitCompleted");
 }
 
 Act Punch(std::string name, float lunge)
 {
-    return Attack(std::move(name), kPunchSeconds, lunge).Arms(kGuardForward, 0, kGuardElbow);
+    return Attack(std::move(name), kPunch, lunge).Arms(kGuardForward, 0, kGuardElbow);
 }
 
 Motion CrossPunch()
@@ -83,7 +86,7 @@ Motion Uppercut()
 /// The baton is in the right hand, at a right angle to the forearm.
 Act Blow(std::string name, float lunge)
 {
-    return Attack(std::move(name), kBlowSeconds, lunge).Arm(kLeftSide, Strike(30, 55, -25), 16, 65);
+    return Attack(std::move(name), kBlow, lunge).Arm(kLeftSide, Strike(30, 55, -25), 16, 65);
 }
 
 Motion DownwardBlow()
