@@ -53,7 +53,9 @@ CharacterBody BuildFigure(SceneObject& parent, const Outfit& outfit, const Anima
         hatRoot.Add<MeshRenderer>({outfit.hat});
     }
     SceneObject& chest = bones.Attach("ChestCenter", "Chest", {0, 1, 0});
-    return {root, root.Add<Animator>({graph}), hatRoot.GetTransform(), chest.GetTransform(), carryAnchor.GetTransform(), changer};
+    return {
+        root,   root.Add<Animator>({graph}), hatRoot.GetTransform(), chest.GetTransform(), carryAnchor.GetTransform(),
+        changer};
 }
 
 CharacterBody BuildSkinnedFigure(SceneObject& parent, const AnimatorGraph& graph)
@@ -101,7 +103,8 @@ Ragdoll::Setup DescribeRagdoll(const CharacterBody& body)
         {.bone = bone("Head"), .tip = {0, 0.6f, 0}, .radius = 0.5f, .mass = 2, .swing = 30},
     };
     for (const auto& [side, x] : {std::pair<std::string, float>{"Right", 1}, {"Left", -1}}) {
-        ragdoll.limbs.push_back({.bone = bone(side + "Arm"), .tip = {0.09f * x, -0.23f, 0}, .radius = 0.12f, .swing = 100});
+        ragdoll.limbs.push_back(
+            {.bone = bone(side + "Arm"), .tip = {0.09f * x, -0.23f, 0}, .radius = 0.12f, .swing = 100});
         ragdoll.limbs.push_back({.bone = bone(side + "Forearm"), .tip = {0.06f * x, -0.25f, 0}, .radius = 0.12f});
         ragdoll.limbs.push_back({.bone = bone(side + "Leg"), .tip = {0, -0.23f, 0}, .radius = 0.14f});
         ragdoll.limbs.push_back({.bone = bone(side + "Shin"), .tip = {0, -0.2f, 0}, .radius = 0.14f, .swing = 45});

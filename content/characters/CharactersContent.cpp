@@ -1,8 +1,8 @@
 #include "content/catalogue/Areas.h"
 #include "content/catalogue/Catalogue.h"
 #include "content/characters/Characters.h"
-#include "platform/physics2d/Physics2D.h"
 #include "content/characters/skins/Skins.h"
+#include "platform/physics2d/Physics2D.h"
 
 namespace content {
 

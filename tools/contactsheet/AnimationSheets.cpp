@@ -89,17 +89,19 @@ Image MovesSheet()
     AddStyles(takes, "IdleType", 5, {"Idle", {}, 0.4f});
     AddStyles(takes, "FallType", 4, {"Fall", {{"IsFalling", 1}}});
     AddStyles(takes, "HappinessType", 2, {"Happy", {{"HappinessLayer", 1}}});
-    takes.insert(takes.end(), {
-                                  {.caption = "Doze", .secondsBetweenFrames = 0.6f, .standsUp = false},
-                                  {.caption = "Stand up", .parameters = {{"StandUp", 1}}, .secondsBetweenFrames = 0.09f, .standsUp = false},
-                                  {"Tread water", {{"IsSwimming", 1}}, 0.25f},
-                                  {"Swim", {{"IsSwimming", 1}, {"Speed", 1}}, 0.2f},
-                                  {.caption = "Climb", .parameters = {{"Climb", 1}}, .heading = 0},
-                                  {"Carry", {{"CarryingLayer", 1}, {"Speed", 1}}},
-                                  {"Brush off", {{"BrushOffLayer", 1}}},
-                                  {"New item", {{"NewContent", 1}}, 0.2f},
-                                  {"Into the car", {{"FinalJump", 1}}},
-                              });
+    takes.insert(
+        takes.end(),
+        {
+            {.caption = "Doze", .secondsBetweenFrames = 0.6f, .standsUp = false},
+            {.caption = "Stand up", .parameters = {{"StandUp", 1}}, .secondsBetweenFrames = 0.09f, .standsUp = false},
+            {"Tread water", {{"IsSwimming", 1}}, 0.25f},
+            {"Swim", {{"IsSwimming", 1}, {"Speed", 1}}, 0.2f},
+            {.caption = "Climb", .parameters = {{"Climb", 1}}, .heading = 0},
+            {"Carry", {{"CarryingLayer", 1}, {"Speed", 1}}},
+            {"Brush off", {{"BrushOffLayer", 1}}},
+            {"New item", {{"NewContent", 1}}, 0.2f},
+            {"Into the car", {{"FinalJump", 1}}},
+        });
     return FilmAll(takes);
 }
 

@@ -25,7 +25,8 @@ Image Icons(const CatalogueKey& key, int size)
     const ContentStorage& catalogue = ContentStorage::Instance();
     Image picture = catalogue.IconByType(key)->texture->Pixels().Resized(size, size);
     const int small = size / 4;
-    picture.Blend(catalogue.DisabledIconByType(key)->texture->Pixels().Resized(small, small), size - small, size - small);
+    picture.Blend(catalogue.DisabledIconByType(key)->texture->Pixels().Resized(small, small), size - small,
+                  size - small);
     return picture;
 }
 
@@ -47,11 +48,14 @@ Image BagsSheet()
     for (const auto type : AllButNone<rewards::CharacterSkinType>()) {
         const content::Outfit& outfit = content::SkinOutfit(type);
         Mesh figure = *outfit.body;
-        for (const auto& [piece, mount] : {std::pair{outfit.hat, content::kHeadCenter}, {outfit.bag, content::kBagMount}})
+        for (const auto& [piece, mount] :
+             {std::pair{outfit.hat, content::kHeadCenter}, {outfit.bag, content::kBagMount}})
             if (piece)
                 figure.Append(*piece, glm::translate(Mat4(1), mount));
         const Bounds frame{{-0.1f, 0, -1}, {0.1f, 3.1f, 0.6f}};
-        cells.push_back({EnumName(type), Snapshot(figure, {.width = 140, .height = 160, .turn = 112, .tilt = 8, .frame = frame, .margin = 0})});
+        cells.push_back(
+            {EnumName(type),
+             Snapshot(figure, {.width = 140, .height = 160, .turn = 112, .tilt = 8, .frame = frame, .margin = 0})});
     }
     return Grid(cells, 10);
 }
@@ -62,7 +66,8 @@ Image CarsSheet()
     std::vector<Cell> cells;
     for (const auto type : AllButNone<rewards::CarSkinType>()) {
         const Bounds frame{{-2.8f, 0, -1.2f}, {2.8f, 3.6f, 1.2f}};
-        const Image side = Snapshot(*content::CarDesign::Of(type).Assembled(), {.width = 260, .height = 200, .tilt = 10, .frame = frame, .margin = 0});
+        const Image side = Snapshot(*content::CarDesign::Of(type).Assembled(),
+                                    {.width = 260, .height = 200, .tilt = 10, .frame = frame, .margin = 0});
         cells.push_back({EnumName(type), Strip({side, Icons(type, 220)})});
     }
     return Grid(cells, 3);

@@ -49,8 +49,10 @@ Motion CrossPunch()
 Motion Flurry()
 {
     return Punch("Flurry", 0.28f)
-        .Arm(kLeftSide, {kGuardForward, 100, 30, 30, 100, 40, kGuardForward}, 0, {kGuardElbow, 0, 95, 95, 0, 90, kGuardElbow})
-        .Arm(kRightSide, {kGuardForward, 30, 20, 100, 30, 100, kGuardForward}, 0, {kGuardElbow, 95, 100, 0, 95, 0, kGuardElbow})
+        .Arm(kLeftSide, {kGuardForward, 100, 30, 30, 100, 40, kGuardForward}, 0,
+             {kGuardElbow, 0, 95, 95, 0, 90, kGuardElbow})
+        .Arm(kRightSide, {kGuardForward, 30, 20, 100, 30, 100, kGuardForward}, 0,
+             {kGuardElbow, 95, 100, 0, 95, 0, kGuardElbow})
         .Chest(6, {0, 25, 5, -28, 25, -22, 0})
         .Rise(Hops(0.08f, 3));
 }
@@ -140,7 +142,11 @@ Motion Taunt()
     Act act = Act::Loop("Taunt", 0.6f);
     for (const Side side : kSides)
         act.Arm(side, Alternate(side, 35, 0, 80), 14, Alternate(side, -35, 0, 55));
-    return act.Legs(12, 22, 9).Chest(8, Keys::Wave(-12)).Head(-8).Rise(Hops(0.16f, 2)).Mouth(Keys::Wave(0.6f, 0, 1.4f, 2));
+    return act.Legs(12, 22, 9)
+        .Chest(8, Keys::Wave(-12))
+        .Head(-8)
+        .Rise(Hops(0.16f, 2))
+        .Mouth(Keys::Wave(0.6f, 0, 1.4f, 2));
 }
 
 } // namespace content::clips

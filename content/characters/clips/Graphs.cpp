@@ -24,7 +24,8 @@ Motion Either(AnimatorKey parameter, Motion off, Motion on)
 
 Motion Locomotion()
 {
-    const Motion stand = Either("IsFightReactionEnabled", Styles("IdleType", Idles()), Styles("FightIdleType", {Taunt()}));
+    const Motion stand =
+        Either("IsFightReactionEnabled", Styles("IdleType", Idles()), Styles("FightIdleType", {Taunt()}));
     const Motion run =
         Styles("RunType", {Jog(), GoofyRun(), SadRun(), DrunkRun(), InjuredRun(), ArmsBackRun(), WavingRun(), Sneak()});
     const Motion dry = Either("IsFalling", BySpeed(stand, run), Styles("FallType", Falls()));
@@ -45,7 +46,8 @@ AnimatorGraph MakePrisonerGraph()
     AnimatorGraph graph;
     graph.State("Sitting", Doze()).On("StandUp", "StandingUp");
     graph.State("StandingUp", WakeUp()).Then("Moving", kFade);
-    // A stop that arrives after its state was left some other way is used up here, or it would end the next one at once.
+    // A stop that arrives after its state was left some other way is used up here, or it would end the next one at
+    // once.
     graph.State("Moving", Locomotion())
         .On("NewContent", "Celebrating", kFade)
         .On("StopClimbing", "Moving", kFade)
@@ -74,7 +76,8 @@ AnimatorGraph MakePolicemanGraph()
 AnimatorGraph MakeDancerGraph()
 {
     AnimatorGraph graph;
-    graph.State("Dancing", Styles("DanceType", {CheerDance(), GallopDance(), RunningDance(), ShuffleDance(), ChickenDance(), NoodleDance()}));
+    graph.State("Dancing", Styles("DanceType", {CheerDance(), GallopDance(), RunningDance(), ShuffleDance(),
+                                                ChickenDance(), NoodleDance()}));
     return graph;
 }
 
@@ -83,7 +86,8 @@ AnimatorGraph MakeWorkerGraph()
     AnimatorGraph graph;
     graph.State("Running", Styles("RunType", {Jog(), GoofyRun(), SadRun(), DrunkRun(), InjuredRun(), WavingRun()}))
         .On("Dance", "Dancing", 2 * kFade);
-    graph.State("Dancing", Styles("DanceType", {CheerDance(), GallopDance(), RunningDance(), ShuffleDance(), TwirlDance(), ChickenDance()}));
+    graph.State("Dancing", Styles("DanceType", {CheerDance(), GallopDance(), RunningDance(), ShuffleDance(),
+                                                TwirlDance(), ChickenDance()}));
     return graph;
 }
 

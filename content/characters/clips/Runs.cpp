@@ -44,7 +44,8 @@ Motion DrunkRun()
         act.Leg(side, Alternate(side, 48, 0, 8, 2), Alternate(side, 35, 0.33f, 40, 2), Alternate(side, 12, 0, 6));
         act.Arm(side, Alternate(side, 35, 0.3f), Alternate(side, 32, 0.1f, 45), 20);
     }
-    act.Hips(Keys::Wave(14, 0.25f), Keys::Wave(14, 0.1f), Keys::Wave(13)).Head(Keys::Wave(10, 0.1f), 0, Keys::Wave(16, -0.2f));
+    act.Hips(Keys::Wave(14, 0.25f), Keys::Wave(14, 0.1f), Keys::Wave(13))
+        .Head(Keys::Wave(10, 0.1f), 0, Keys::Wave(16, -0.2f));
     return act.Rise(Hops(0.08f, 4)).Shift(Keys::Wave(0.15f, 0.4f), 0).Eyes(0.6f);
 }
 
@@ -64,14 +65,20 @@ Motion InjuredRun()
 
 Motion ArmsBackRun()
 {
-    return Stride("ArmsBackRun", 0.32f, 62, 0.05f).Arms(Keys::Wave(4, 0, -62, 2), 4, 0).Hips(12).Chest(28).Head(-30).Eyes(0.8f);
+    return Stride("ArmsBackRun", 0.32f, 62, 0.05f)
+        .Arms(Keys::Wave(4, 0, -62, 2), 4, 0)
+        .Hips(12)
+        .Chest(28)
+        .Head(-30)
+        .Eyes(0.8f);
 }
 
 Motion WavingRun()
 {
     Act act = Stride("WavingRun", 0.42f, 55, 0.15f);
     for (const Side side : kSides)
-        act.Arm(side, Alternate(side, 28, 0, -12), Alternate(side, 14, 0.25f, 112), 0).Flap(side, Alternate(side, 35, 0.1f));
+        act.Arm(side, Alternate(side, 28, 0, -12), Alternate(side, 14, 0.25f, 112), 0)
+            .Flap(side, Alternate(side, 35, 0.1f));
     return act.Chest(-6).Head(-10, 0, Keys::Wave(6)).Mouth(2).Eyes(1.15f);
 }
 
