@@ -32,7 +32,7 @@ private:
     void OnDisable() override;
     void OnUpdate() override;
     void OnDestroy() override;
-    void ShowHealth();
+    void FightingBehaviour_OnHealthPointsChanged(level::FightingBehaviour& fighter);
 
     Setup setup_;
     Ref<HealthBar> healthBar_;
