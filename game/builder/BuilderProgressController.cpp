@@ -30,7 +30,8 @@ void BuilderProgressController::Initialize()
     ShowProgress(true);
     auto& events = *setup_.animationEventsListener;
     events.OnBuilderStarShown.Subscribe(this, &BuilderProgressController::AnimationEventsListener_OnBuilderStarShown);
-    events.OnBuilderBigStarShown.Subscribe(this, &BuilderProgressController::AnimationEventsListener_OnBuilderBigStarShown);
+    events.OnBuilderBigStarShown.Subscribe(this,
+                                           &BuilderProgressController::AnimationEventsListener_OnBuilderBigStarShown);
 }
 
 void BuilderProgressController::Deinitialize()
@@ -64,7 +65,8 @@ void BuilderProgressController::ShowProgress(bool forced)
     if (forced)
         bar.SetFillAmount(fill);
     else
-        Tweens::Property(this, bar, &Picture::FillAmount, &Picture::SetFillAmount, fill, setup_.fillDuration).Eased(setup_.fillEase);
+        Tweens::Property(this, bar, &Picture::FillAmount, &Picture::SetFillAmount, fill, setup_.fillDuration)
+            .Eased(setup_.fillEase);
 }
 
 void BuilderProgressController::PlayEffect(const std::string& key, Transform& anchor)

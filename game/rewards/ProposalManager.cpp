@@ -98,7 +98,8 @@ void ProposalManager::CheckRateUsProposal()
 
 void ProposalManager::CheckFirstRouletteProposal()
 {
-    if (GameStats().WasRouletteShownFirstTime() || GameStats().CurrentLevel() <= AbTestData::Instance().firstLevelForShowRoulette)
+    if (GameStats().WasRouletteShownFirstTime() ||
+        GameStats().CurrentLevel() <= AbTestData::Instance().firstLevelForShowRoulette)
         return;
     AddProposal(ProposalType::FirstRoulette);
     GameStats().SetWasRouletteShownFirstTime(true);

@@ -36,16 +36,21 @@ void ResultFlowManager::ShowComplete()
     const level::LevelCategoryType category = Game().LevelsOrder()->PrevLevelCategory();
     OnProcessStarted.Raise();
     if (category == level::LevelCategoryType::Bonus)
-        ShowResult(CommonSceneType::CompleteBonus, UiScreenType::ResultBonus, &ResultFlowManager::ProcessBonusCompleteClosing);
+        ShowResult(CommonSceneType::CompleteBonus, UiScreenType::ResultBonus,
+                   &ResultFlowManager::ProcessBonusCompleteClosing);
     else if (category == level::LevelCategoryType::Shop)
-        ShowResult(CommonSceneType::CompleteCommon, UiScreenType::ResultShop, &ResultFlowManager::ProcessShopCompleteClosing);
+        ShowResult(CommonSceneType::CompleteCommon, UiScreenType::ResultShop,
+                   &ResultFlowManager::ProcessShopCompleteClosing);
     else
-        ShowResult(CommonSceneType::CompleteCommon, UiScreenType::ResultCommon, &ResultFlowManager::ProcessCommonCompleteClosing);
+        ShowResult(CommonSceneType::CompleteCommon, UiScreenType::ResultCommon,
+                   &ResultFlowManager::ProcessCommonCompleteClosing);
 }
 
 void ResultFlowManager::ShowResult(CommonSceneType scene, UiScreenType screen, Step closingStep)
 {
-    const auto initialize = [this, closingStep](ui::UiScreen* result) { result->AddHidenCallback({this, closingStep}); };
+    const auto initialize = [this, closingStep](ui::UiScreen* result) {
+        result->AddHidenCallback({this, closingStep});
+    };
     const auto show = [this, screen, initialize] {
         Ui().FadeOut();
         Ui().ScreenManager().Show(screen, {this, initialize});
@@ -71,7 +76,8 @@ void ResultFlowManager::ProcessShopCompleteClosing()
 void ResultFlowManager::ShowBuilder()
 {
     if (Game().Builder()->IsNewBuildingAvailable())
-        Game().Builder()->ShowBuilder(builder::BuilderMode::Construction, {}, {this, &ResultFlowManager::ShowDecorator});
+        Game().Builder()->ShowBuilder(builder::BuilderMode::Construction, {},
+                                      {this, &ResultFlowManager::ShowDecorator});
     else
         ShowDecorator();
 }
@@ -80,7 +86,8 @@ void ResultFlowManager::ShowDecorator()
 {
     ProposalManager& proposals = *Game().Proposal();
     // A gift comes first, and the decorator waits for a later win.
-    if (!proposals.HasProposal(ProposalType::BuilderGiftSingleChest) && proposals.TryPopProposal(ProposalType::ResultDecorator))
+    if (!proposals.HasProposal(ProposalType::BuilderGiftSingleChest) &&
+        proposals.TryPopProposal(ProposalType::ResultDecorator))
         Game().Builder()->ShowBuilder(builder::BuilderMode::Decoration, {}, {this, &ResultFlowManager::ShowChests});
     else
         ShowChests();
@@ -94,7 +101,8 @@ void ResultFlowManager::ShowChests()
     } else if (proposals.TryPopProposal(ProposalType::MultipleChests)) {
         ShowMultipleChests();
     } else if (proposals.TryPopProposal(ProposalType::RvSingleChest)) {
-        const bool isFree = AbTestData::Instance().isFirstSingleChestFree && !GameStats().IsSingleChestFirstTimeOpened();
+        const bool isFree =
+            AbTestData::Instance().isFirstSingleChestFree && !GameStats().IsSingleChestFirstTimeOpened();
         ShowSingleChest(isFree, &ResultFlowManager::RvSingleChestScreen_OnCloseRequested);
     } else {
         ProcessChestsClosing({});

@@ -33,9 +33,9 @@ void LoaderScreen::Hide()
         return;
     }
     Tweens::Fade(this, *setup_.backImage, 0, setup_.fadeDuration).Eased(setup_.fadeCurve);
-    Tweens::Fade(this, *setup_.loaderImage, 0, setup_.fadeDuration)
-        .Eased(setup_.fadeCurve)
-        .OnComplete([this] { FinishHiding(); });
+    Tweens::Fade(this, *setup_.loaderImage, 0, setup_.fadeDuration).Eased(setup_.fadeCurve).OnComplete([this] {
+        FinishHiding();
+    });
 }
 
 void LoaderScreen::FinishHiding()

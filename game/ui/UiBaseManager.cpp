@@ -22,8 +22,8 @@ TItem& UiBaseManager<TItem, TType>::ItemByType(TType type)
         used->second->GetTransform().SetParent(&ActiveItemsRoot(), false);
         return *used->second;
     }
-    const TemplatePtr itemTemplate = shell::ContentStorage::Instance().PrefabByType(type);
-    TItem* const item = shell::ObjectCreator::CreateObject<TItem>(itemTemplate, &ActiveItemsRoot());
+    const TemplatePtr itemTemplate = ContentStorage::Instance().PrefabByType(type);
+    TItem* const item = ObjectCreator::CreateObject<TItem>(itemTemplate, &ActiveItemsRoot());
     if (!item)
         throw InvalidOperationError(fmt::format("The catalogue has no screen or popup {}.", type));
     usedItems_[type] = item;

@@ -15,9 +15,9 @@ IUiManager& Ui()
 
 void UiManager::PlayUiClickSound(bool withTaptic)
 {
-    shell::Game().Sounds()->Play(shell::SoundsKeys::click_ui);
+    Game().Sounds()->Play(SoundsKeys::click_ui);
     if (withTaptic)
-        shell::Game().Taptic()->Play(shell::TapticType::UiButtonClick);
+        Game().Taptic()->Play(TapticType::UiButtonClick);
 }
 
 void UiManager::Initialize()

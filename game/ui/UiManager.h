@@ -10,7 +10,7 @@ namespace game::ui {
 class FadeComponent;
 
 /// Owns the interface's camera, its two item managers, the fade and the running sorting order.
-class UiManager final : public shell::AlwaysExistingManager, public IUiManager {
+class UiManager final : public AlwaysExistingManager, public IUiManager {
 public:
     using InitQueueService = InitQueueServiceAttribute<10, IUiManager>;
     static constexpr int OrderInLayerStep = 100;

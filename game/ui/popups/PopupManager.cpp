@@ -18,7 +18,9 @@ void PopupManager::ShowMessagePopup(Callback<bool> callback, std::string message
     if (message.empty())
         message = "No internet connection";
     if (setup_.messagePopupPrefab)
-        setup_.messagePopupPrefab->Instantiate(messageHandler).Get<MessagePopup>()->Show(std::move(callback), std::move(message));
+        setup_.messagePopupPrefab->Instantiate(messageHandler)
+            .Get<MessagePopup>()
+            ->Show(std::move(callback), std::move(message));
 }
 
 } // namespace game::ui

@@ -60,8 +60,9 @@ void SettingsPopup::SoundButton_OnStateChanged(ToggleButton&, bool isActive)
 void SettingsPopup::CloseButton_OnClick()
 {
     UiManager::PlayUiClickSound(true);
-    AfterInterstitial(framework::advertising::AdPlacementType::SettingsClose, [] { Ui().PopupManager().HideCurrent(); },
-                      AdvertisingAbTestData::Instance().isNeedShowSettingsCloseInterstitials);
+    AfterInterstitial(
+        framework::advertising::AdPlacementType::SettingsClose, [] { Ui().PopupManager().HideCurrent(); },
+        AdvertisingAbTestData::Instance().isNeedShowSettingsCloseInterstitials);
 }
 
 void SettingsPopup::TermsAndPolicyButton_OnClick()

@@ -143,7 +143,8 @@ void GameScreen::CustomUpdate(float)
         return;
     }
     if (!activeCross_)
-        activeCross_ = ObjectCreator::CreateObject(ContentStorage::Instance().PrefabByType(CommonPrefabType::Cross), &GetTransform());
+        activeCross_ = ObjectCreator::CreateObject(ContentStorage::Instance().PrefabByType(CommonPrefabType::Cross),
+                                                   &GetTransform());
     Transform& cross = activeCross_->GetTransform();
     cross.SetPosition(Ui().UiCamera().ScreenToWorldPoint({Input::PointerPosition(), 0}));
     cross.SetLocalPosition({Vec2(cross.LocalPosition()), 0});

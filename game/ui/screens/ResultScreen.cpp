@@ -17,15 +17,21 @@ void ResultScreen::Initialize(const UiItemCallback& initializeCallback)
     reward_ = BaseReward();
     rewardSetup_.rewardLabel->SetText(RewardText(reward_));
     CurrencyController().Initialize();
-    rewardSetup_.animationEventsListener->OnShowCurrencyCounters.Subscribe(this, &ResultScreen::ResultScreenAnimationEventsListener_OnShowCurrencyCounters);
+    rewardSetup_.animationEventsListener->OnShowCurrencyCounters.Subscribe(
+        this, &ResultScreen::ResultScreenAnimationEventsListener_OnShowCurrencyCounters);
 }
 
 void ResultScreen::Deinitialize(const UiItemCallback& deinitializeCallback)
 {
     rewardSetup_.animationEventsListener->OnShowCurrencyCounters.UnsubscribeAll(this);
     CurrencyController().Deinitialize();
-    GameStats().AddSoftCurrency(std::exchange(reward_, 0), false);
+    CreditUnpaidReward();
     UiScreen::Deinitialize(deinitializeCallback);
+}
+
+void ResultScreen::CreditUnpaidReward()
+{
+    GameStats().AddSoftCurrency(std::exchange(reward_, 0), false);
 }
 
 void ResultScreen::OnShow()

@@ -51,6 +51,8 @@ protected:
 private:
     void OnShow() override;
     void OnHide() override;
+    void OnApplicationQuit() override { CreditUnpaidReward(); }
+    void CreditUnpaidReward();
     void ResultScreenAnimationEventsListener_OnShowCurrencyCounters();
 
     RewardSetup rewardSetup_;

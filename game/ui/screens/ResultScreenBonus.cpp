@@ -14,7 +14,8 @@ void ResultScreenBonus::Initialize(const UiItemCallback& initializeCallback)
     boostReward_ = BaseReward() + kCoinsPerPickup * GameStats().CollectedGoldBarsOnCurrentLevel();
     setup_.boostButtonLabel->SetText(RewardText(boostReward_));
     setup_.boostButton->Initialize(AdShowingPlacements::CompleteBonusScreen);
-    setup_.boostButton->OnRewardedVideoButtonShow.Subscribe(this, &ResultScreenBonus::BoostButton_OnRewardedVideoButtonShow);
+    setup_.boostButton->OnRewardedVideoButtonShow.Subscribe(this,
+                                                            &ResultScreenBonus::BoostButton_OnRewardedVideoButtonShow);
     setup_.skipButton->OnClick.Subscribe(this, &ResultScreenBonus::SkipButton_OnClick);
     SetButtonsEnabled(true);
 }
@@ -28,7 +29,8 @@ void ResultScreenBonus::Deinitialize(const UiItemCallback& deinitializeCallback)
 
 int ResultScreenBonus::BaseReward() const
 {
-    return GameConfig::Instance().GetLevelReward(level::LevelCategoryType::Bonus) + kCoinsPerPickup * GameStats().CollectedTreasuresOnCurrentLevel();
+    return GameConfig::Instance().GetLevelReward(level::LevelCategoryType::Bonus) +
+           kCoinsPerPickup * GameStats().CollectedTreasuresOnCurrentLevel();
 }
 
 void ResultScreenBonus::Close()
@@ -49,7 +51,8 @@ void ResultScreenBonus::BoostButton_OnRewardedVideoButtonShow(RewardedVideoButto
     if (result != RewardedVideoButton::AdActionResultType::Success)
         return;
     SetButtonsEnabled(false);
-    CurrencyController().AddCurrency(*setup_.boostButtonRewardIcon, std::exchange(boostReward_, 0), {this, &ResultScreenBonus::Close});
+    CurrencyController().AddCurrency(*setup_.boostButtonRewardIcon, std::exchange(boostReward_, 0),
+                                     {this, &ResultScreenBonus::Close});
 }
 
 } // namespace game::ui

@@ -18,7 +18,8 @@ void ResultScreenCommon::Initialize(const UiItemCallback& initializeCallback)
     CheckButtonsActivity();
     setup_.continueButton->OnClick.Subscribe(this, &ResultScreenCommon::ContinueButton_OnClick);
     setup_.mansionButton->OnClick.Subscribe(this, &ResultScreenCommon::ContinueButton_OnClick);
-    Game().Builder()->OnCurrencyCountChanged.Subscribe(this, &ResultScreenCommon::BuilderManager_OnCurrencyCountChanged);
+    Game().Builder()->OnCurrencyCountChanged.Subscribe(this,
+                                                       &ResultScreenCommon::BuilderManager_OnCurrencyCountChanged);
 }
 
 void ResultScreenCommon::Deinitialize(const UiItemCallback& deinitializeCallback)
@@ -32,7 +33,8 @@ void ResultScreenCommon::Deinitialize(const UiItemCallback& deinitializeCallback
 
 int ResultScreenCommon::BaseReward() const
 {
-    return GameConfig::Instance().GetLevelReward(level::LevelCategoryType::Common) + kCoinsPerPickup * GameStats().CollectedTreasuresOnCurrentLevel();
+    return GameConfig::Instance().GetLevelReward(level::LevelCategoryType::Common) +
+           kCoinsPerPickup * GameStats().CollectedTreasuresOnCurrentLevel();
 }
 
 void ResultScreenCommon::Close()

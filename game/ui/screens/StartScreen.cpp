@@ -112,7 +112,11 @@ void StartScreen::ShowCollectionScreen(rewards::ProductsType productsType)
     const auto show = [this, initialize] {
         Ui().ScreenManager().Show<rewards::CollectionScreen>(UiScreenType::Collection, {this, initialize});
     };
-    AfterInterstitial(AdPlacementType::GalleryOpen, {this, [this, show] { Ui().ScreenManager().HideCurrent({}, {}, {this, show}); }},
+    AfterInterstitial(AdPlacementType::GalleryOpen,
+                      {this,
+                       [this, show] {
+                           Ui().ScreenManager().HideCurrent({}, {}, {this, show});
+                       }},
                       AdvertisingAbTestData::Instance().isNeedShowGalleryOpenInterstitials);
 }
 
@@ -126,8 +130,9 @@ void StartScreen::ShowRoulette()
 void StartScreen::SettingsButton_OnClick()
 {
     UiManager::PlayUiClickSound(true);
-    AfterInterstitial(AdPlacementType::SettingsOpen, [] { Ui().PopupManager().Show(UiPopupType::Settings); },
-                      AdvertisingAbTestData::Instance().isNeedShowSettingsOpenInterstitials);
+    AfterInterstitial(
+        AdPlacementType::SettingsOpen, [] { Ui().PopupManager().Show(UiPopupType::Settings); },
+        AdvertisingAbTestData::Instance().isNeedShowSettingsOpenInterstitials);
 }
 
 void StartScreen::SkinsCollectionButton_OnClicked()

@@ -16,12 +16,12 @@ void VfxHandler::OnCreate()
 
 void VfxHandler::OnEnable()
 {
-    shell::Updater::Instance().Register(this);
+    Updater::Instance().Register(this);
 }
 
 void VfxHandler::OnDisable()
 {
-    shell::Updater::Instance().Unregister(this);
+    Updater::Instance().Unregister(this);
 }
 
 void VfxHandler::Initialize()
@@ -58,7 +58,7 @@ void VfxHandler::Destroy()
     std::exchange(OnDestroy, {})(*this);
     Clear();
     Stop();
-    shell::PoolableObjectHelper::Restore(GetObject());
+    PoolableObjectHelper::Restore(GetObject());
 }
 
 Color VfxHandler::GetColor() const

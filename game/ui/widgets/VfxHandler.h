@@ -12,7 +12,7 @@ class ParticleSystem;
 namespace game::ui {
 
 /// The root of a particle effect: plays and tints the systems under it and gives the object back when it is done.
-class VfxHandler final : public Component, public shell::IUpdatable, public shell::ILateUpdatable {
+class VfxHandler final : public Component, public IUpdatable, public ILateUpdatable {
 public:
     static constexpr float AutoDestroyDelay = 2;
 

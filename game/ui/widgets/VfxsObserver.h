@@ -12,10 +12,10 @@ namespace game::ui {
 class VfxHandler;
 
 /// Lists every effect that was made and not yet given back, so that all can be removed with the level.
-class VfxsObserver final : public shell::Singleton<VfxsObserver>,
+class VfxsObserver final : public Singleton<VfxsObserver>,
                            public Trackable,
-                           public shell::IInitializable,
-                           public shell::IDeinitializable {
+                           public IInitializable,
+                           public IDeinitializable {
 public:
     void Initialize() override;
     void Deinitialize() override;

@@ -4,6 +4,7 @@
 #include "game/builder/BuilderManager.h"
 #include "game/rewards/ProposalManager.h"
 #include "game/rewards/roulette/SpinRouletteController.h"
+#include "game/shell/application/ApplicationManager.h"
 #include "game/shell/managers/IGameManager.h"
 #include "game/shell/state/GameStatistics.h"
 #include "game/shell/timers/TimersUpdateManager.h"
@@ -31,16 +32,21 @@ void ButtonNotifier::OnEnable()
     setup_.notification->SetActive(CheckNotificationAvailability());
 }
 
-// By the time a quit destroys this object, the managers that know the answer may be gone.
-void ButtonNotifier::OnApplicationQuit()
+void ButtonNotifier::OnCreate()
 {
-    SetSavedIsAvailableByTimer(IsNotificationAvailable());
+    // By the time a quit destroys this object, the managers that know the answer may be gone.
+    ApplicationManager::OnApplicationUnload.Subscribe(this, &ButtonNotifier::RememberAvailability);
+}
+
+void ButtonNotifier::RememberAvailability()
+{
+    SetSavedIsAvailableByTimer(!WasScreenShown() && HasNews());
 }
 
 void ButtonNotifier::OnDestroy()
 {
     if (!Engine::IsShuttingDown())
-        SetSavedIsAvailableByTimer(IsNotificationAvailable());
+        RememberAvailability();
 }
 
 bool ButtonNotifierCollection::WasScreenShown() const

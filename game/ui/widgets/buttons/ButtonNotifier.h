@@ -27,10 +27,11 @@ protected:
     virtual bool HasNews() const = 0;
 
 private:
+    void OnCreate() override;
     void OnEnable() override;
-    void OnApplicationQuit() override;
     void OnDestroy() override;
 
+    void RememberAvailability();
     void SetSavedIsAvailableByTimer(bool isAvailable);
 
     Setup setup_;

@@ -21,7 +21,8 @@ void GuiHealthController::OnCreate()
 
 void GuiHealthController::OnEnable()
 {
-    setup_.fightingBehaviour->OnHealthPointsChanged.Subscribe(this, &GuiHealthController::FightingBehaviour_OnHealthPointsChanged);
+    setup_.fightingBehaviour->OnHealthPointsChanged.Subscribe(
+        this, &GuiHealthController::FightingBehaviour_OnHealthPointsChanged);
 }
 
 void GuiHealthController::OnDisable()
@@ -35,7 +36,8 @@ void GuiHealthController::OnUpdate()
     if (!healthBar_)
         return;
     RectTransform& bar = RectOf(*healthBar_);
-    bar.SetAnchoredPosition(Slerp(Vec3(bar.AnchoredPosition(), 0), LevelScreenPoint(GetTransform().Position()), LerpFactor));
+    bar.SetAnchoredPosition(
+        Slerp(Vec3(bar.AnchoredPosition(), 0), LevelScreenPoint(GetTransform().Position()), LerpFactor));
 }
 
 void GuiHealthController::OnDestroy()
@@ -47,7 +49,8 @@ void GuiHealthController::OnDestroy()
 void GuiHealthController::FightingBehaviour_OnHealthPointsChanged(level::FightingBehaviour& fighter)
 {
     if (healthBar_ && fighter.TotalHealthPoints() > 0)
-        healthBar_->SetCurrentProgress(static_cast<float>(fighter.CurrentHealthPoints()) / static_cast<float>(fighter.TotalHealthPoints()));
+        healthBar_->SetCurrentProgress(static_cast<float>(fighter.CurrentHealthPoints()) /
+                                       static_cast<float>(fighter.TotalHealthPoints()));
 }
 
 } // namespace game::ui
