@@ -25,6 +25,9 @@ public:
 
     Event<> OnClick;
 
+    /// For art that belongs to the disabled state. Throws when the button has no such look.
+    SceneObject& DisabledLook() const { return *setup_.disabledLook; }
+
     void OnPointerDown(const PointerEvent& pointer) override;
     void OnPointerUp(const PointerEvent& pointer) override;
     void OnPointerExit(const PointerEvent& pointer) override;

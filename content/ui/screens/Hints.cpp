@@ -1,0 +1,51 @@
+#include "content/ui/screens/Hints.h"
+
+#include "platform/animation/ClipPlayer.h"
+
+namespace content {
+namespace {
+
+using namespace kit;
+
+constexpr int kDots = 9;
+/// The part of the loop in which the finger is down.
+constexpr float kDragStart = 0.14f;
+constexpr float kDragEnd = 0.74f;
+
+Vec2 PathPoint(float progress)
+{
+    return {-190 + 330 * progress, 220 - 200 * progress - 55 * std::sin(progress * kPi)};
+}
+
+} // namespace
+
+SceneObject& AddDragHint(SceneObject& parent, std::string caption)
+{
+    SceneObject& hint = AddNode(parent, "DragHint");
+    Clip clip = Clip(1.9f).Looping();
+    std::vector<Keys::Key> handX;
+    std::vector<Keys::Key> handY;
+    for (int i = 0; i < kDots; ++i) {
+        const float progress = static_cast<float>(i) / (kDots - 1);
+        const float time = Lerp(kDragStart, kDragEnd, progress);
+        SceneObject& dot =
+            AddSprite(hint, Art("circle"), Placement::Centered(PathPoint(progress), {26, 26})).GetObject();
+        dot.SetName(fmt::format("Dot{}", i));
+        clip.Scale(dot.Name(), {{time - 0.02f, 0}, {time + 0.06f, 1, Ease::OutBack}, {0.88f, 1}, {1, 0, Ease::InQuad}});
+        handX.emplace_back(time, PathPoint(progress).x);
+        handY.emplace_back(time, PathPoint(progress).y);
+    }
+
+    // The pivot is the fingertip.
+    AddIcon(hint, "hand", {.pivot = {0.39f, 0.93f}, .size = {190, 190}}).GetTransform().SetLocalEulerAngles({0, 0, 22});
+    clip.MoveX("hand", Keys(std::move(handX)))
+        .MoveY("hand", Keys(std::move(handY)))
+        .Scale("hand", {{0, 1.25f}, {kDragStart, 1}, {kDragEnd + 0.04f, 1}, {1, 1.25f}})
+        .Fade<Picture>("hand", {{0, 0}, {0.1f, 1}, {0.86f, 1}, {0.98f, 0}});
+    hint.Add<ClipPlayer>({.clip = std::move(clip), .playsOnEnable = true});
+
+    Pulse(AddTitle(hint, std::move(caption), 84, Placement::Centered({0, -215}, {900, 100})).GetObject());
+    return hint;
+}
+
+} // namespace content
