@@ -15,7 +15,7 @@ std::optional<DateTime> ReadDate(const std::string& key)
     if (!CustomPlayerPrefs::HasKey(key))
         return std::nullopt;
     try {
-        return CustomPlayerPrefs::GetDateTime(key);
+        return CustomPlayerPrefs::ParseDateTime(CustomPlayerPrefs::GetString(key));
     } catch (const std::exception&) {
         return std::nullopt;
     }
