@@ -5,6 +5,7 @@ namespace tools {
 // Each group is defined in the source file of its name.
 void AddAdCommands(Session& session);
 void AddDeviceCommands(Session& session);
+void AddInterfaceCommands(Session& session);
 void AddLevelCommands(Session& session);
 void AddPictureCommands(Session& session);
 void AddSdkCommands(Session& session);
@@ -14,6 +15,7 @@ void AddCommands(Session& session)
 {
     AddAdCommands(session);
     AddDeviceCommands(session);
+    AddInterfaceCommands(session);
     AddLevelCommands(session);
     AddPictureCommands(session);
     AddSdkCommands(session);
