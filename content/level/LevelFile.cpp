@@ -21,19 +21,6 @@ constexpr float kMinCellX = 4.5f;
 /// From the car's centre to the right wall, so that nobody can land beyond its reach.
 constexpr float kCarInset = 3.5f;
 
-float ReadWithin(const DataNode& node, float min, float max)
-{
-    const float value = node.As<float>();
-    if (value < min || value > max)
-        node.Fail(fmt::format("must be from {} to {}", min, max));
-    return value;
-}
-
-float ReadWithin(const DataNode& node, float min, float max, float fallback)
-{
-    return node.Exists() ? ReadWithin(node, min, max) : fallback;
-}
-
 std::vector<float> ReadNumbers(const DataNode& node, size_t count, std::string_view form)
 {
     const auto numbers = node.As<std::vector<float>>();
@@ -63,7 +50,7 @@ Rect ReadBox(const DataNode& node)
 Tunnel ReadCircle(const DataNode& node)
 {
     const auto n = ReadNumbers(node, 3, "[x, y, radius]");
-    return {{{n[0], n[1]}}, 2 * ReadWithin(node[2], 0.25f, kMaxSize)};
+    return {{{n[0], n[1]}}, 2 * node[2].Within(0.25f, kMaxSize)};
 }
 
 Outline ReadLedge(const DataNode& shape)
@@ -72,7 +59,7 @@ Outline ReadLedge(const DataNode& shape)
     if (std::ranges::adjacent_find(top, std::greater_equal{}, &Vec2::x) != top.end())
         shape["ledge"].Fail("must run from left to right");
 
-    const float thickness = ReadWithin(shape["thickness"], 0.25f, kMaxSize, 1);
+    const float thickness = shape["thickness"].Within(0.25f, kMaxSize, 1);
     Outline outline = top;
     for (const Vec2 point : top | std::views::reverse)
         outline.emplace_back(point.x, point.y - thickness);
@@ -108,7 +95,7 @@ void ReadHole(const DataNode& shape, LevelFile& file)
     if (shape["tunnel"].Exists()) {
         shape.AllowOnly({"tunnel", "width"});
         file.tunnels.push_back(
-            {ReadPoints(shape["tunnel"], 2), ReadWithin(shape["width"], 1, kMaxSize, world::kTunnelWidth)});
+            {ReadPoints(shape["tunnel"], 2), shape["width"].Within(1, kMaxSize, world::kTunnelWidth)});
         return;
     }
     if (shape.Fields().size() != 1)
@@ -138,12 +125,11 @@ void CheckObject(const DataNode& object, const Rect& bounds)
 Stroke ReadStroke(const DataNode& node)
 {
     node.AllowOnly({"path", "wait", "at", "after", "seconds"});
-    Stroke stroke{.wait = ReadWithin(node["wait"], 0, 60, 0),
-                  .at = ReadWithin(node["at"], 0, 120, 0),
-                  .path = ReadPoints(node["path"], 1)};
+    Stroke stroke{
+        .wait = node["wait"].Within(0, 60, 0), .at = node["at"].Within(0, 120, 0), .path = ReadPoints(node["path"], 1)};
     if (node["after"].Exists())
         stroke.after = node["after"].As<Vec2>();
-    stroke.seconds = ReadWithin(node["seconds"], 0.05f, 60, std::max(stroke.Length() / kFingerSpeed, kShortestStroke));
+    stroke.seconds = node["seconds"].Within(0.05f, 60, std::max(stroke.Length() / kFingerSpeed, kShortestStroke));
     return stroke;
 }
 
@@ -184,11 +170,11 @@ LevelFile LevelFile::Read(const DataNode& data, LevelCategoryType category)
 
     LevelFile file{
         .category = category, .name = data["name"].As<std::string>(), .idea = data["idea"].As<std::string>()};
-    file.width = ReadWithin(data["width"], world::kLevelWidth, kMaxSize, world::kLevelWidth);
-    file.depth = ReadWithin(data["depth"], kMinDepth, kMaxSize);
-    file.cellX = ReadWithin(data["cell"], kMinCellX, file.width - 1, 5);
-    file.carX = ReadWithin(data["car"], kCarInset, file.width - kCarInset, file.width - kCarInset);
-    file.roadX = ReadWithin(data["road"], 0, file.carX - kCarInset, 0);
+    file.width = data["width"].Within(world::kLevelWidth, kMaxSize, world::kLevelWidth);
+    file.depth = data["depth"].Within(kMinDepth, kMaxSize);
+    file.cellX = data["cell"].Within(kMinCellX, file.width - 1, 5);
+    file.carX = data["car"].Within(kCarInset, file.width - kCarInset, file.width - kCarInset);
+    file.roadX = data["road"].Within(0, file.carX - kCarInset, 0);
 
     for (const DataNode& box : data["ground"].Items())
         file.ground.push_back(ReadBox(box));
@@ -203,7 +189,7 @@ LevelFile LevelFile::Read(const DataNode& data, LevelCategoryType category)
     for (const DataNode& object : file.objects)
         CheckObject(object, file.Bounds());
 
-    file.solution.beat = ReadWithin(data["beat"], 0, 30, 0);
+    file.solution.beat = data["beat"].Within(0, 30, 0);
     for (const DataNode& stroke : data["solution"].Items())
         file.solution.strokes.push_back(ReadStroke(stroke));
     return file;
