@@ -3,6 +3,7 @@
 #include "content/catalogue/Areas.h"
 #include "content/catalogue/Catalogue.h"
 #include "content/shell/FirstScene.h"
+#include "framework/core/assets/GUIDMapper.h"
 #include "framework/core/scheduling/ThreadDispatcher.h"
 #include "platform/scene/Scenes.h"
 
@@ -27,6 +28,7 @@ void Install()
 void Launch()
 {
     ThreadDispatcher::Initialize();
+    GUIDMapper::RuntimeInitialize();
     Scenes::LoadFirst(kFirstScene);
 }
 

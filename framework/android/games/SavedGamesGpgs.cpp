@@ -20,6 +20,19 @@ const sdk::JavaClass& SavedGamesAndroidJavaClass()
     return javaClass;
 }
 
+/// With its fraction and its zone, so that it reads back as the same instant on any device.
+std::string ExactIsoText(DateTime date)
+{
+    std::string text = date.ToIsoString();
+    if (const std::int64_t fraction = date.Ticks() % TimeSpan::kTicksPerSecond)
+        text += fmt::format(".{:07}", fraction);
+    if (date.Kind() != DateTimeKind::Local)
+        return date.Kind() == DateTimeKind::Utc ? text + "Z" : text;
+    const TimeSpan offset = date - date.ToUniversalTime();
+    return text + fmt::format("{}{:02}:{:02}", offset < TimeSpan() ? '-' : '+', std::abs(offset.Hours()),
+                              std::abs(offset.Minutes()));
+}
+
 template <class T>
 T FromNumber(double number)
 {
@@ -38,25 +51,20 @@ std::optional<T> Convert(const JsonTree& value)
     const auto* text = value.If<std::string>();
     const auto* flag = value.If<bool>();
     const auto* number = value.If<JsonTree::Number>();
-    const auto* date = value.If<JsonTree::Custom>();
 
     if constexpr (std::is_same_v<T, std::string>) {
         if (text || number)
             return text ? *text : number->text;
         if (flag)
             return *flag ? "True" : "False";
-        if (date)
-            return StandardJson::Parse(StandardJson::Write(value)).As<std::string>();
     } else if constexpr (std::is_same_v<T, DateTime>) {
         if (text)
             return DateTime::ParseIso(*text);
-        if (date)
-            return std::any_cast<DateTime>(date->value);
+        if (flag || number)
+            value.ThrowWrongKind();
     } else if (flag || number) {
         return FromNumber<T>(flag ? *flag : FromJson<double>(value, JsonDialect::Standard));
     }
-    if (flag || number || date)
-        value.ThrowWrongKind();
     return std::nullopt;
 }
 
@@ -116,7 +124,7 @@ void SavedGamesGpgs::SetInt(Key key, int value, bool shouldSaveImmediately)
 
 void SavedGamesGpgs::SetDateTime(Key key, DateTime value, bool shouldSaveImmediately)
 {
-    SetValue(key, ToJson(value, JsonDialect::Standard), shouldSaveImmediately);
+    SetValue(key, ExactIsoText(value), shouldSaveImmediately);
 }
 
 void SavedGamesGpgs::SetString(Key key, const std::string& value, bool shouldSaveImmediately)

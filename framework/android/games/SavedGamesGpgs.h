@@ -10,7 +10,7 @@
 namespace framework::android {
 
 /// The cloud save behind the Android library. Bools and numbers read as each other and as text; a text reads only as
-/// itself, or as a date-time if it spells one. A conversion that makes no sense throws `InvalidCastError`.
+/// itself, or as a date-time, which is stored as ISO 8601 text. An impossible conversion throws `InvalidCastError`.
 class SavedGamesGpgs final : public Trackable, public ISavedGamesGpgs {
 public:
     explicit SavedGamesGpgs(ISocialGpgs& socialGpgs) : socialGpgs_(&socialGpgs) {}

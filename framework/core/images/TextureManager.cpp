@@ -102,7 +102,7 @@ TexturePtr LoadTextureAsyncInternal(const std::string& imagePath, int width, int
     const auto file = std::make_shared<AssetStreaming>(imagePath);
     Track({.texture = texture.get(), .file = file, .isLoading = true});
 
-    // The entry owns the file, so dropping the entry drops this callback too.
+    // The entry owns the file, so unloading the texture drops this callback too.
     const auto fill = [target = texture.get()](const FileRequestPtr& request) {
         if (request)
             target->Decode(request->Text());

@@ -185,10 +185,11 @@ TEST_F(Analytics, CommonEventsKeepTheirParameterOrderAndLevelEventsAreFlushed)
 
     EXPECT_EQ(Journal("reporting"), (Texts{"level_start", "max_video_answer", "video_ads_started"}));
     EXPECT_EQ(Journal("reporting", "", "call"), (Texts{"event", "flush", "event", "event"}));
-    EXPECT_EQ(Journal("reporting", "event", "parameters"),
-              (Texts{R"({"level_number":"5","session_id":"","level_type":"Common"})",
-                     R"({"delay":"-3","unit_id":"u1","status":"Error","error_description":"no fill","session_id":""})",
-                     R"({"ad_type":"video","placement":"roulette","result":"Success","session_id":"","connection":"0"})"}));
+    EXPECT_EQ(
+        Journal("reporting", "event", "parameters"),
+        (Texts{R"({"level_number":"5","session_id":"","level_type":"Common"})",
+               R"({"delay":"-3","unit_id":"u1","status":"Error","error_description":"no fill","session_id":""})",
+               R"({"ad_type":"video","placement":"roulette","result":"Success","session_id":"","connection":"0"})"}));
 }
 
 TEST_F(Analytics, RevenueGoesStraightToTheCrashServiceAsANumber)
@@ -208,7 +209,8 @@ TEST_F(Analytics, RetentionDaysAreCalendarDays)
 {
     EXPECT_EQ(CommonGameAnalyticsTracker::CurrentRetentionDay(), -1);
     // It is 14:00.
-    for (const auto& [hoursAgo, day] : std::vector<std::pair<int, int>>{{3, -1}, {13, -1}, {15, 1}, {39, 2}, {63, -1}}) {
+    for (const auto& [hoursAgo, day] :
+         std::vector<std::pair<int, int>>{{3, -1}, {13, -1}, {15, 1}, {39, 2}, {63, -1}}) {
         CommonGameAnalyticsTracker::SetFirstLaunchDate(Time::Now().AddHours(-hoursAgo));
         EXPECT_EQ(CommonGameAnalyticsTracker::CurrentRetentionDay(), day) << hoursAgo;
     }

@@ -112,8 +112,9 @@ TEST_F(GamesService, UnreadableAnswersStillCallBack)
         sdk::ReportLater(arguments.back().As<sdk::JavaProxyPtr>(), {"{broken"});
         return sdk::JavaValue();
     };
-    sdk::JavaVm::Define("com.xolibset.XoSocialGPGS.XoSocialGPGS",
-                        sdk::SocialClass().Raw("XoSocialGPGSLoadScores", garble).Raw("XoSocialGPGSLoadAchievements", garble));
+    sdk::JavaVm::Define(
+        "com.xolibset.XoSocialGPGS.XoSocialGPGS",
+        sdk::SocialClass().Raw("XoSocialGPGSLoadScores", garble).Raw("XoSocialGPGSLoadAchievements", garble));
     sdk::JavaVm::Define("com.xolibset.XoSocialGPGS.XoLocalUserGPGS",
                         sdk::LocalUserClass().Method("XoLocalUserGPGSGetCurrentPlayerJSON", [] { return "[1]"; }));
 

@@ -1,5 +1,6 @@
 #include "framework/android/notifications/NotificationManager.h"
 #include "framework/android/notifications/XoNotificationManager.h"
+#include "framework/core/Errors.h"
 #include "framework/core/services/Services.h"
 #include "platform/core/Time.h"
 #include "platform/engine/Engine.h"
@@ -53,8 +54,8 @@ protected:
 TEST_F(Reminders, NightTimesMoveIntoTheDay)
 {
     const std::vector<std::pair<DateTime, std::string>> cases{
-        {March(2, 0), "03-02T10:00"},      {March(2, 9, 59), "03-02T10:59"},  {March(2, 10), "03-02T10:00"},
-        {March(2, 21, 59), "03-02T21:59"}, {March(2, 22), "03-03T10:00"},     {March(31, 23, 15), "04-01T10:15"}};
+        {March(2, 0), "03-02T10:00"},      {March(2, 9, 59), "03-02T10:59"}, {March(2, 10), "03-02T10:00"},
+        {March(2, 21, 59), "03-02T21:59"}, {March(2, 22), "03-03T10:00"},    {March(31, 23, 15), "04-01T10:15"}};
     for (const auto& [asked, expected] : cases) {
         manager.ClearAllNotifications();
         EXPECT_TRUE(Book("id", asked));

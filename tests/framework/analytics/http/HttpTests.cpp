@@ -4,6 +4,7 @@
 #include "framework/analytics/http/EngineHttpClient.h"
 #include "framework/analytics/http/HttpExtensions.h"
 #include "framework/analytics/http/HttpPolicies.h"
+#include "framework/core/Errors.h"
 #include "framework/core/identity/AdvertisingIdentifierService.h"
 #include "framework/core/services/Services.h"
 #include "platform/device/Application.h"
@@ -99,9 +100,8 @@ private:
             response.status = std::stoi(request.matches[1]);
             response.body = "page";
         });
-        server_.Get("/flaky", [this](const Request&, Response& response) {
-            response.status = Asked().size() < 4 ? 503 : 200;
-        });
+        server_.Get("/flaky",
+                    [this](const Request&, Response& response) { response.status = Asked().size() < 4 ? 503 : 200; });
         server_.Get("/tagged", [](const Request& request, Response& response) {
             response.set_header("etag", "\"v1\"");
             if (request.get_header_value("If-None-Match") == "\"v1\"")
@@ -109,7 +109,8 @@ private:
             else
                 response.body = "content";
         });
-        server_.Get("/to-file", [](const Request&, Response& response) { response.set_redirect("file:///etc/passwd"); });
+        server_.Get("/to-file",
+                    [](const Request&, Response& response) { response.set_redirect("file:///etc/passwd"); });
         server_.Get("/(cut|stalled)", [this](const Request& request, Response& response) {
             const bool stalls = request.path == "/stalled";
             response.set_content_provider(1000, "text/plain", [this, stalls](size_t, size_t, httplib::DataSink& sink) {

@@ -96,7 +96,8 @@ TEST(Collections, StackRandomizerAvoidsItsRecentDraws)
 {
     StackRandomizer randomizer(10, 3, 5);
     Ints draws;
-    ArrayExtension::InitWith(draws, [&] { return randomizer.GetRandomIndex(); }, 30);
+    ArrayExtension::InitWith(
+        draws, [&] { return randomizer.GetRandomIndex(); }, 30);
     for (std::size_t i = 2; i < draws.size(); ++i)
         EXPECT_EQ((std::set{draws[i - 2], draws[i - 1], draws[i]}), (std::set{10, 11, 12}));
     EXPECT_THROW(StackRandomizer(0, 0).GetRandomIndex(), std::out_of_range);
@@ -159,10 +160,11 @@ TEST(Colours, PackAndConvert)
 
 TEST(Text, LongNumbersAreCutNotRounded)
 {
-    const TextCases cases{{"999", "999"},         {"1034", "1k"},         {"1299", "1.2k"},
-                          {"-12345", "-12.3k"},   {"123456", "123k"},     {"1000000", "1M"},
-                          {"12345678", "12.3M"},  {"1234567890", "1234M"}, {"1,234", "1,234"},
-                          {"Coins: 25000 / 1500", "Coins: 25k / 1.5k"}};
+    const TextCases cases{{"999", "999"},        {"1034", "1k"},
+                          {"1299", "1.2k"},      {"-12345", "-12.3k"},
+                          {"123456", "123k"},    {"1000000", "1M"},
+                          {"12345678", "12.3M"}, {"1234567890", "1234M"},
+                          {"1,234", "1,234"},    {"Coins: 25000 / 1500", "Coins: 25k / 1.5k"}};
     for (const auto& [text, expected] : cases)
         EXPECT_EQ(StringExtension::GetShortNumberForm(text), expected);
 }
