@@ -48,7 +48,7 @@ TEST_F(Pools, ReusesCopiesInTheOrderTheyCameBack)
 
     EXPECT_EQ(Take(), second);
     EXPECT_TRUE(second->IsActiveInHierarchy());
-    EXPECT_EQ(TransformExtension::FullTransformName(&second->GetTransform()), "/PoolManager/Work/Thing");
+    EXPECT_EQ(second->GetTransform().Parent(), PoolManager::Instance().WorkAnchor());
     EXPECT_EQ(Take(), first);
     EXPECT_EQ(pool.CreatedCount(), 2);
 }
