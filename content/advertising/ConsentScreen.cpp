@@ -50,7 +50,7 @@ void BuildPrivacyManager(SceneObject& root)
     Canvas::Attach(screen, {.sortingLayer = SortingLayers::kUi, .sortingOrder = kFullScreenAdSortingOrder});
     AddBox(screen, Placement::Fill(), Color::Hex(0x17122e, 0.72f)).SetCatchesPointer(true);
 
-    SceneObject& panel = AddPanel(screen, Placement::Centered({0, -10}, {920, 1260})).GetObject();
+    SceneObject& panel = AddPanel(screen, Placement::Centered({0, 40}, {920, 1260})).GetObject();
     AddRibbon(panel, "Welcome!", Tint::Blue, FromTop(-5, {790, 200}));
     AddSprite(panel, Sprite::Load("ui/ads/shield.svg"), FromTop(250, {250, 250}));
     AddText(panel, "Before you start digging", 62, FromTop(440, {800, 80}));
