@@ -1,0 +1,277 @@
+#include "game/level/LevelManager.h"
+#include "game/level/objects/PerfectsController.h"
+#include "game/level/objects/car/InGameCar.h"
+#include "game/level/objects/devices/PipeBase.h"
+#include "game/level/objects/devices/TiledLadder.h"
+#include "game/level/objects/explosives/Bomb.h"
+#include "game/level/objects/hazards/CameraObstacle.h"
+#include "game/level/objects/obstacles/DynamicObstacle.h"
+#include "game/level/objects/obstacles/WoodenObstacle.h"
+#include "game/level/objects/pickups/TreasureBase.h"
+#include "game/shell/managers/IGameManager.h"
+#include "game/shell/state/GameStatistics.h"
+#include "game/shell/tuning/GameConfig.h"
+#include "game/ui/widgets/hud/GuiPerfect.h"
+#include "platform/physics3d/Body3D.h"
+#include "tests/game/objects/Hall.h"
+
+namespace game::level {
+namespace {
+
+// Pickups
+
+TEST_F(HallTest, EveryPickupIsCountedOnceAndKeysStopAtThree)
+{
+    Load(R"({"kind": "key", "at": [9, -11]}, {"kind": "key", "at": [11, -11]},
+            {"kind": "coin", "at": [13, -11], "count": 2}, {"kind": "goldBar", "at": [18, -11], "count": 3},
+            {"kind": "treasure", "at": [26, -11.5]})");
+    GameStats().AddGameplayKeys(2);
+    Release();
+    Until([] { return Leader().x > 29; });
+
+    EXPECT_EQ(GameStats().GameplayKeys(), 3);
+    EXPECT_EQ(GameStats().CollectedGoldBarsOnCurrentLevel(), 3);
+    EXPECT_EQ(GameStats().CollectedTreasuresOnCurrentLevel(), 3);
+    EXPECT_EQ(session.Do("prefs")["prefs"]["collected_keys"], "[0,1]");
+}
+
+TEST_F(HallTest, ATreasureFallsOnceItIsDugFreeAndCanStillBeTaken)
+{
+    Load(R"({"kind": "treasure", "at": [11, -6]})");
+    const Transform& treasure = All<TreasureBase>().at(0)->GetTransform();
+    session.RunSeconds(1);
+    EXPECT_EQ(treasure.Position().y, -6);
+
+    session.Do("dig 0.4 11 -6 11 -9");
+    session.RunSeconds(2);
+    EXPECT_LT(treasure.Position().y, kFloor + 1);
+    Release();
+    Until([] { return All<TreasureBase>().empty(); });
+    EXPECT_EQ(GameStats().CollectedTreasuresOnCurrentLevel(), 1);
+}
+
+// Hazards
+
+struct Passage {
+    const char* name;
+    const char* object;
+    bool isDeadly;
+};
+
+class PassageTest : public HallTest, public ::testing::WithParamInterface<Passage> {};
+
+TEST_P(PassageTest, KillsOrLetsPass)
+{
+    Play(GetParam().object);
+    EXPECT_TRUE(GetParam().isDeadly ? IsLost() : IsWon());
+}
+
+const Passage kPassages[] = {
+    {"Spikes", R"({"kind": "spikes", "at": [14, -12]})", true},
+    {"Laser", R"({"kind": "laser", "at": [14, -8], "angle": 270})", true},
+    {"LaserBehindGround", R"({"kind": "laser", "at": [14, -4], "angle": 270})", false},
+    {"ShortLaser", R"({"kind": "laser", "at": [14, -8], "angle": 270, "length": 1.5})", false},
+    {"Camera", R"({"kind": "camera", "at": [14, -8]})", true},
+    {"Saw", R"({"kind": "saw", "at": [14, -11]})", true},
+    {"Blades", R"({"kind": "blades", "at": [14, -9], "arms": 4, "speed": 200})", true},
+    {"HarmlessBlades", R"({"kind": "blades", "at": [14, -9], "radius": 2.5, "deadly": false})", false},
+    {"Acid", R"({"kind": "acid", "at": [14, -12]})", true},
+};
+INSTANTIATE_TEST_SUITE_P(Hazards, PassageTest, ::testing::ValuesIn(kPassages),
+                         [](const auto& info) { return info.param.name; });
+
+TEST_F(HallTest, ACameraSweepsToBothSidesAndRepeats)
+{
+    Load(R"({"kind": "camera", "at": [14, -8], "sweep": 30, "speed": 60, "pause": 1})");
+    const Transform& beam = All<Radar>().at(0)->GetTransform();
+    const auto angle = [&] { return SignedAngle({0, -1}, beam.Forward()); };
+    Until([&] { return angle() > 29; });
+    Until([&] { return angle() < 0; });
+    session.RunSeconds(4 + 1);
+    EXPECT_NEAR(angle(), -30, 0.1);
+    session.RunSeconds(2);
+    EXPECT_NEAR(angle(), 30, 0.1);
+}
+
+TEST_F(HallTest, WaterSlowsASwimmerUntilItIsLeft)
+{
+    Play(R"({"kind": "water", "at": [20, -8.5], "width": 10, "depth": 3.5})");
+    const auto secondsBetween = [this](float from, float to) {
+        Until([from] { return Leader().x > from; });
+        const float start = Time::GameTime();
+        Until([to] { return Leader().x > to; });
+        return Time::GameTime() - start;
+    };
+    const float swimming = secondsBetween(20, 22);
+    EXPECT_NEAR(swimming / secondsBetween(29, 31), 2, 0.3);
+}
+
+// Explosives and obstacles
+
+TEST_F(HallTest, ACarriedBombBreaksWhatBlocksTheWayAndHurtsNobody)
+{
+    Play(R"({"kind": "bomb", "at": [12, -12], "fuse": 2.5}, {"kind": "wall", "at": [20, -12]},
+            {"kind": "box", "at": [22.5, -12]}, {"kind": "boulder", "at": [19, -8], "radius": 1})");
+    Until([] { return All<Bomb>().at(0)->GetTransform().Position().x > 18; });
+    Until([] { return All<Bomb>().empty(); });
+
+    EXPECT_TRUE(All<WoodenObstacle>().empty());
+    EXPECT_EQ(TimesPlayed("Wall_destroy"), 3) << "the cell's floor, the wall and the boulder";
+    EXPECT_FALSE(IsGroundAt({Leader().x, kFloor - 0.5f}));
+    session.RunSeconds(1);
+    EXPECT_FALSE(All<Body3D>().empty()) << "the going of one obstacle must leave the debris of the other";
+    EXPECT_FALSE(All<BaseCharacter>().at(0)->IsDead());
+    session.RunSeconds(1.5f);
+    EXPECT_TRUE(All<DynamicObstacle>().empty());
+}
+
+TEST_F(HallTest, ALaserArmsABombWhoseNeighbourFollowsAfterItsOwnFuse)
+{
+    Load(R"({"kind": "bomb", "at": [12, -12], "fuse": 1}, {"kind": "bomb", "at": [15, -12], "fuse": 2},
+            {"kind": "laser", "at": [12, -4], "angle": 270})");
+    session.RunSeconds(2);
+    EXPECT_FALSE(All<Bomb>().at(0)->IsActivated());
+
+    session.Do("dig 0.3 12 -5.5 12 -8");
+    Until([] { return All<Bomb>().size() == 1; });
+    session.RunSeconds(1.8f);
+    ASSERT_EQ(All<Bomb>().size(), 1u);
+    EXPECT_LT(All<Bomb>()[0]->GetTransform().Position().y, kFloor - 1) << "it falls into the first one's crater";
+    session.RunSeconds(0.4f);
+    EXPECT_TRUE(All<Bomb>().empty());
+}
+
+TEST_F(HallTest, ARestartPutsOutABurningFuse)
+{
+    Play(R"({"kind": "bomb", "at": [12, -12]})");
+    Until([] { return All<Bomb>().at(0)->IsActivated(); });
+    Game().Level()->Restart();
+    session.RunSeconds(5);
+    EXPECT_EQ(TimesPlayed("Bomb_explosion"), 0);
+}
+
+TEST_F(HallTest, ADrillBoresAWayThroughGroundAndWalls)
+{
+    Play(R"({"kind": "drill", "at": [14, -10.2], "distance": 17}, {"kind": "wall", "at": [22, -12]})", 13);
+    EXPECT_TRUE(IsWon());
+}
+
+TEST_F(HallTest, ACrateStopsAWalkerAndBreaksOnlyWhenItFalls)
+{
+    Play(R"({"kind": "box", "at": [10, -12]}, {"kind": "box", "at": [14, -6], "size": "S"})");
+    session.RunSeconds(3);
+    EXPECT_LT(Leader().x, 10);
+    EXPECT_EQ(All<WoodenObstacle>().size(), 2u);
+
+    session.Do("dig 0.2 14 -7");
+    session.RunSeconds(2);
+    EXPECT_EQ(All<WoodenObstacle>().size(), 1u);
+}
+
+TEST_F(HallTest, AFloorCollapsesOnlyWithNoGroundBeneathIt)
+{
+    Play(R"({"kind": "collapsingFloor", "at": [12, -12]})", 13.5f);
+    session.RunSeconds(3);
+    EXPECT_NEAR(Leader().y, kFloor, 0.2);
+
+    session.Do("dig 0.4 12.5 -14 12.5 -17");
+    Until([] { return Leader().y < -15; });
+}
+
+// Devices
+
+struct Lift {
+    const char* name;
+    const char* objects;
+};
+
+class LiftTest : public HallTest, public ::testing::WithParamInterface<Lift> {};
+
+TEST_P(LiftTest, TakesAPrisonerFromTheHallUpToALedge)
+{
+    Play(fmt::format(R"({}, {{"kind": "stopper", "at": [19, -7]}})", GetParam().objects), 14);
+    session.Do("dig 0.3 15 -5.3 17 -5.3");
+    Until([] { return Leader().x > 16.5f && Leader().y > -7.5f; });
+}
+
+const Lift kLifts[] = {
+    {"Fan", R"({"kind": "fan", "at": [14, -12], "height": 5})"},
+    {"FanOverSomethingBuried", R"({"kind": "fan", "at": [14, -12], "height": 5},
+                                  {"kind": "treasure", "at": [15, -13.4]})"},
+    {"Trampoline", R"({"kind": "trampoline", "at": [14, -12], "height": 6})"},
+    {"Ladder", R"({"kind": "ladder", "at": [14, -12], "height": 5})"},
+};
+INSTANTIATE_TEST_SUITE_P(Devices, LiftTest, ::testing::ValuesIn(kLifts),
+                         [](const auto& info) { return info.param.name; });
+
+TEST_F(HallTest, GroundOverAFanKeepsItsWindOff)
+{
+    Play(R"({"kind": "fan", "at": [14, -14], "height": 12, "room": false})", 15);
+    session.RunSeconds(4);
+    EXPECT_NEAR(Leader().y, kFloor, 0.2);
+}
+
+TEST_F(HallTest, ALadderHandsOutItsExitsInTurn)
+{
+    Load(R"({"kind": "ladder", "at": [14, -12]})");
+    TiledLadder& ladder = *All<TiledLadder>().at(0);
+    const Vec3 first = ladder.ExitPositionWorld();
+    EXPECT_NE(ladder.ExitPositionWorld(), first);
+    EXPECT_NE(ladder.ExitPositionWorld(), first);
+    EXPECT_EQ(ladder.ExitPositionWorld(), first);
+}
+
+TEST_F(HallTest, APipeCarriesTheWholeGroupAndMovesTheCameraForTheFirstOnly)
+{
+    std::string cameraEvents;
+    PipeBase::OnFirstCharacterTeleporting.Subscribe(
+        &session, [&](PipeBase&, bool isTeleporting) { cameraEvents += isTeleporting ? "in " : "out "; });
+    Play(R"({"kind": "prisoner", "at": [9, -12]}, {"kind": "pipe", "at": [15, -12], "to": [28.5, -12]})", 15);
+    EXPECT_TRUE(IsWon());
+    EXPECT_EQ(tools::CurrentLevel().FinishedCharactersCount(), tools::CurrentLevel().TotalCharactersCount());
+    EXPECT_EQ(cameraEvents, "in out ");
+}
+
+// The car and the praise
+
+TEST_F(HallTest, TheCarFollowsThePlayersSkinAndLeavesTheLevel)
+{
+    Play("");
+    const InGameCar& car = *All<InGameCar>().at(0);
+    const Ref<CarModel> oldModel = car.Model();
+    GameStats().SetCurrentCarSkinType(rewards::CarSkinType::Camper);
+    session.RunFrame();
+    EXPECT_FALSE(oldModel);
+    EXPECT_EQ(All<CarModel>().size(), 1u);
+
+    const float beyondEdge = tools::CurrentLevel().LevelRect().Max().x + car.Model()->Width();
+    Until([&] { return car.Model()->AnimationController().IsRiding(); });
+    Until([&] { return car.GetTransform().Position().x > beyondEdge; });
+}
+
+TEST_F(HallTest, PraiseIsDroppedWhileOneShowsOrJustHasUnlessItIsForced)
+{
+    Load("");
+    session.Do("until screen Game");
+    PerfectsController& perfects = *SceneObject::FindFirst<PerfectsController>();
+    const auto shown = [] {
+        std::string names;
+        for (const ui::GuiPerfect* perfect : SceneObject::FindAll<ui::GuiPerfect>())
+            names += perfect->Name();
+        return names;
+    };
+    perfects.TryShowPerfect(PerfectType::Death);
+    EXPECT_EQ(shown(), "Movement");
+    perfects.TryShowPerfect(PerfectType::Treasure, true);
+    EXPECT_EQ(shown(), "Treasure");
+
+    Until([&] { return shown().empty(); });
+    perfects.TryShowPerfect(PerfectType::Death);
+    EXPECT_EQ(shown(), "");
+    session.RunSeconds(GameConfig::Instance().DelayBetweenPerfects() + 0.1f);
+    perfects.TryShowPerfect(PerfectType::Death);
+    EXPECT_EQ(shown(), "Death");
+}
+
+} // namespace
+} // namespace game::level
