@@ -11,6 +11,9 @@ Image CarsSheet();
 // AnimationSheets.cpp
 Image MovesSheet();
 Image FightsAndDancesSheet();
+// EffectSheets.cpp
+Image EffectsSheet();
+Image InterfaceEffectsSheet();
 
 const std::vector<Sheet>& AllSheets()
 {
@@ -20,6 +23,8 @@ const std::vector<Sheet>& AllSheets()
         {"cars", CarsSheet},
         {"moves", MovesSheet},
         {"fights-and-dances", FightsAndDancesSheet},
+        {"effects", EffectsSheet},
+        {"interface-effects", InterfaceEffectsSheet},
     };
     return sheets;
 }

@@ -72,6 +72,11 @@ ui::VfxHandler* ContentStorage::FXByKey(std::string_view key) const
     return effect ? effect->Get<ui::VfxHandler>() : nullptr;
 }
 
+std::vector<std::string> ContentStorage::EffectKeys() const
+{
+    return storages_->vfxStorage.KeyNames();
+}
+
 bool ContentStorage::TryGetSoundConfig(std::string_view key, std::shared_ptr<const SoundConfig>& soundConfig) const
 {
     AssetLinkWrapper* link = storages_->soundsConfigsStorage.TryGetPrefab(key);

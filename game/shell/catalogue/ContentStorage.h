@@ -48,6 +48,7 @@ public:
 
     /// The handler on an effect's template, for `ObjectCreator::CreatVfx`.
     ui::VfxHandler* FXByKey(std::string_view key) const;
+    std::vector<std::string> EffectKeys() const;
 
     /// True when the key is known, even if its record does not load and `soundConfig` is null.
     bool TryGetSoundConfig(std::string_view key, std::shared_ptr<const SoundConfig>& soundConfig) const;

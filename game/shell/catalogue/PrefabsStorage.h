@@ -20,6 +20,15 @@ public:
     /// Counts entries whose asset would not load too.
     int Count() const { return static_cast<int>(prefabs_.size()); }
 
+    /// In alphabetical order.
+    std::vector<std::string> KeyNames() const
+    {
+        std::vector<std::string> names;
+        for (const auto& entry : prefabs_)
+            names.push_back(entry.first);
+        return names;
+    }
+
     /// Null for an unknown key.
     AssetLinkWrapper* TryGetPrefab(std::string_view keyName);
 

@@ -31,7 +31,6 @@ protected:
                                            objects, hallEnd);
         session.Do("set consent none");
         tools::PlaceLevel(file);
-        session.Do("until screen Start");
         player.Start(0);
     }
     void Release() { session.Do("dig 0.6 5 -0.8 5 -9"); }
