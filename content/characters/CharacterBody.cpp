@@ -34,63 +34,66 @@ public:
     std::vector<Transform*> all;
 };
 
-CharacterBody BuildFigure(SceneObject& parent, const Outfit& outfit, const AnimatorGraph& graph, bool changesSkin)
+struct Role {
+    const Outfit& outfit;
+    const AnimatorGraph& graph;
+    bool changesSkin = true;
+    /// Stands in a level, whose camera looks at it from the side.
+    bool isSideOn = false;
+};
+
+CharacterBody BuildFigure(SceneObject& parent, const Role& role)
 {
     SceneObject& root = parent.AddChild("Model");
     root.AddChild("Shadow").Add<BlobShadow>({.size = {1.7f, 1.7f}});
-    SceneObject& carryAnchor = root.AddChild("CarryAnchor", kCarryPoint);
-    SceneObject& squash = root.AddChild("Stance").AddChild("Squash");
+    Transform& carryAnchor = root.AddChild("CarryAnchor", kCarryPoint).GetTransform();
+    SceneObject& stance = root.AddChild("Stance");
+    SceneObject& squash = stance.AddChild("Squash");
     const Bones bones(squash);
-    auto& renderer = squash.Add<MeshRenderer>({outfit.body});
+    auto& renderer = squash.Add<MeshRenderer>({role.outfit.body});
     renderer.SetBones(bones.all);
+    if (role.isSideOn)
+        root.Add<ViewerFacing>({&stance.GetTransform(), bones.all[JointIndex("Neck")]});
 
-    SceneObject& hatRoot = bones.Attach("HatRoot", "Head", kHeadCenter);
+    Transform& hatRoot = bones.Attach("HatRoot", "Head", kHeadCenter).GetTransform();
     level::CharacterSkinChanger* changer = nullptr;
-    if (changesSkin) {
-        SceneObject& bagRoot = bones.Attach("BagRoot", "Chest", kBagMount);
-        changer = &root.Add<level::CharacterSkinChanger>({&renderer, &hatRoot.GetTransform(), &bagRoot.GetTransform()});
+    if (role.changesSkin) {
+        Transform& bagRoot = bones.Attach("BagRoot", "Chest", kBagMount).GetTransform();
+        changer = &root.Add<level::CharacterSkinChanger>({&renderer, &hatRoot, &bagRoot});
     } else {
-        hatRoot.Add<MeshRenderer>({outfit.hat});
+        hatRoot.GetObject().Add<MeshRenderer>({role.outfit.hat});
     }
-    SceneObject& chest = bones.Attach("ChestCenter", "Chest", {0, 1, 0});
-    return {
-        root,   root.Add<Animator>({graph}), hatRoot.GetTransform(), chest.GetTransform(), carryAnchor.GetTransform(),
-        changer};
+    Transform& chest = bones.Attach("ChestCenter", "Chest", {0, 1, 0}).GetTransform();
+    // Last, because under an active parent the animator looks for what it drives at once.
+    return {root, root.Add<Animator>({role.graph}), hatRoot, chest, carryAnchor, changer};
 }
 
-CharacterBody BuildSkinnedFigure(SceneObject& parent, const AnimatorGraph& graph)
+const Outfit& DefaultOutfit()
 {
-    return BuildFigure(parent, SkinOutfit(rewards::CharacterSkinType::MaskedPrisoner), graph, true);
-}
-
-CharacterBody FacingViewer(CharacterBody body)
-{
-    const Transform& root = body.root.GetTransform();
-    body.root.Add<ViewerFacing>({root.Find("Stance"), root.FindDescendant("Neck")});
-    return body;
+    return SkinOutfit(rewards::CharacterSkinType::MaskedPrisoner);
 }
 
 } // namespace
 
 CharacterBody BuildPrisonerBody(SceneObject& parent)
 {
-    return FacingViewer(BuildSkinnedFigure(parent, PrisonerGraph()));
+    return BuildFigure(parent, {.outfit = DefaultOutfit(), .graph = PrisonerGraph(), .isSideOn = true});
 }
 
 CharacterBody BuildPolicemanBody(SceneObject& parent)
 {
     static const Outfit uniform = Outfit::Read(DataNode::Load("characters/policeman.json"));
-    return FacingViewer(BuildFigure(parent, uniform, PolicemanGraph(), false));
+    return BuildFigure(parent, {.outfit = uniform, .graph = PolicemanGraph(), .changesSkin = false, .isSideOn = true});
 }
 
 CharacterBody BuildDancerBody(SceneObject& parent)
 {
-    return BuildSkinnedFigure(parent, DancerGraph());
+    return BuildFigure(parent, {DefaultOutfit(), DancerGraph()});
 }
 
 CharacterBody BuildWorkerBody(SceneObject& parent)
 {
-    return BuildSkinnedFigure(parent, WorkerGraph());
+    return BuildFigure(parent, {DefaultOutfit(), WorkerGraph()});
 }
 
 Ragdoll::Setup DescribeRagdoll(const CharacterBody& body)

@@ -16,18 +16,22 @@ public:
 
     explicit ViewerFacing(Setup setup) : setup_(std::move(setup)) {}
 
+    /// How far the body turns, in degrees. Clips with wide gestures ask for more.
+    float BodyTurn() const { return bodyTurn_; }
+    void SetBodyTurn(float degrees) { bodyTurn_ = degrees; }
+
 private:
     void OnEnable() override { OnLateUpdate(); }
     void OnLateUpdate() override
     {
-        constexpr float kBodyDegrees = 24;
-        constexpr float kHeadDegrees = 24;
+        constexpr float kFaceTurn = 50;
         const float sideways = GetTransform().Forward().x;
-        setup_.stance->SetLocalEulerAngles({0, kBodyDegrees * sideways, 0});
-        setup_.neck->SetLocalEulerAngles({0, kHeadDegrees * sideways, 0});
+        setup_.stance->SetLocalEulerAngles({0, bodyTurn_ * sideways, 0});
+        setup_.neck->SetLocalEulerAngles({0, std::max(kFaceTurn - bodyTurn_, 0.0f) * sideways, 0});
     }
 
     Setup setup_;
+    float bodyTurn_ = 24;
 };
 
 } // namespace content

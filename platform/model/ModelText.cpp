@@ -7,6 +7,7 @@ namespace {
 
 /// Deeper than this, a part is taken to use itself.
 constexpr int kDeepestPart = 16;
+constexpr int kFineBoxSides = 16;
 
 using Colors = decltype(ModelVocabulary::colors);
 
@@ -34,7 +35,7 @@ private:
     {
         if (kind == "box") {
             const Vec3 size = words_.Triple();
-            return model.Box(size, words_.NumberOr(0));
+            return model.Box(size, words_.NumberOr(0)).Sides(vocabulary_.isFine ? kFineBoxSides : 0);
         }
         if (kind == "sphere")
             return model.Sphere(words_.Number());
@@ -149,7 +150,8 @@ private:
             const int bands = words_.Count();
             shape.Stripes(color, bands, ReadAxis(Axis::Y));
         } else if (word == "sides") {
-            shape.Sides(words_.Count());
+            const int sides = words_.Count();
+            shape.Sides(vocabulary_.isFine && sides > 4 ? 2 * sides : sides);
         } else if (word == "glossy") {
             shape.Glossy();
         } else if (word == "glowing") {

@@ -14,6 +14,8 @@ struct ModelVocabulary {
     std::map<std::string, DataNode, std::less<>> parts;
     /// By index. A mirrored shape goes to the bone that has "Left" in place of "Right".
     std::vector<std::string> bones;
+    /// For close-ups: doubles every count of sides above 4, and rounds boxes in more steps.
+    bool isFine = false;
 
     /// Adds the fields of an object such as {"skin": "#ffcf9f"}; a missing one adds nothing.
     void AddColors(const DataNode& object);

@@ -7,6 +7,16 @@ namespace {
 constexpr float kSunWrap = 0.15f;
 constexpr float kHighlight = 0.38f;
 constexpr float kSheen = 0.07f;
+constexpr float kShadeRichness = 0.6f;
+
+/// Shade deepens a colour rather than greying it, as a painter's would: its strongest channel loses least.
+Color Enriched(Color lit, Color surface, float shade)
+{
+    const float strongest = std::max({surface.r, surface.g, surface.b, 1e-3f});
+    const Color hue = surface.Shaded(1 / strongest).WithAlpha(1);
+    const float amount = Clamp01(shade) * kShadeRichness;
+    return (lit * LerpUnclamped(Color::White(), hue, amount)).Shaded(1 + amount * (1 - (hue.r + hue.g + hue.b) / 3));
+}
 
 } // namespace
 
@@ -33,7 +43,7 @@ Color Shading::Illuminate(Color surface, Vec3 position, Vec3 normal, bool glossy
     const Lighting& light = view_.lighting;
     const float sunlit = Clamp01((glm::dot(normal, toSun_) + kSunWrap) / (1 + kSunWrap));
     const Color arriving = LerpUnclamped(light.bounce, light.sky, normal.y * 0.5f + 0.5f) + light.sun * sunlit;
-    const Color lit = surface * arriving.WithAlpha(1);
+    const Color lit = Enriched(surface * arriving.WithAlpha(1), surface, 2 * (0.95f - arriving.g));
     if (!glossy)
         return lit;
     const float aligned = Clamp01(glm::dot(normal, Normalized(Normalized(toEye) + toSun_)));

@@ -33,8 +33,8 @@ Cell Film(const Take& take)
 {
     SceneObject& studio = SceneObject::Create("Studio");
     Transform& eye = studio.AddChild("Camera", {0, 4, -14}).GetTransform();
-    eye.LookAt({0, 1.45f, 0});
-    const Camera& camera = eye.GetObject().Add<Camera>({.backgroundColor = Color::Hex(0x9a7658), .fieldOfView = 14});
+    eye.LookAt({0, 1.6f, 0});
+    const Camera& camera = eye.GetObject().Add<Camera>({.backgroundColor = Color::Hex(0x9a7658), .fieldOfView = 15});
     SceneObject& actor = studio.AddChild("Actor");
     actor.GetTransform().SetEulerAngles({0, take.heading, 0});
     const CharacterBody body = take.build(actor);
@@ -55,7 +55,7 @@ Cell Film(const Take& take)
     std::vector<Image> frames;
     for (int i = 0; i < kFrames; ++i) {
         Run(take.secondsBetweenFrames);
-        frames.push_back(camera.Render(100, 128));
+        frames.push_back(camera.Render(110, 132));
     }
     studio.DestroyImmediate();
     return {take.caption, Strip(frames)};

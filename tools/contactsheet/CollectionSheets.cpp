@@ -52,7 +52,7 @@ Image BagsSheet()
              {std::pair{outfit.hat, content::kHeadCenter}, {outfit.bag, content::kBagMount}})
             if (piece)
                 figure.Append(*piece, glm::translate(Mat4(1), mount));
-        const Bounds frame{{-0.1f, 0, -1}, {0.1f, 3.1f, 0.6f}};
+        const Bounds frame{{-0.1f, 0, -1}, {0.1f, 3.2f, 0.6f}};
         cells.push_back(
             {EnumName(type),
              Snapshot(figure, {.width = 140, .height = 160, .turn = 112, .tilt = 8, .frame = frame, .margin = 0})});

@@ -11,6 +11,8 @@ namespace {
 
 constexpr int kCaptionHeight = 22;
 constexpr int kGap = 6;
+/// Text is rasterised for the default screen, which has half as many pixels as the design has units.
+constexpr float kUnitsPerPixel = 2;
 
 Image Caption(const std::string& text, int width)
 {
@@ -21,12 +23,12 @@ Image Caption(const std::string& text, int width)
     const Camera& camera = booth.Add<Camera>({.backgroundColor = kSheetColor,
                                               .cullingMask = Layers::Mask(Layers::kPreview),
                                               .orthographic = true,
-                                              .orthographicSize = kCaptionHeight / 2.0f});
+                                              .orthographicSize = kCaptionHeight * kUnitsPerPixel / 2});
     SceneObject& card = booth.AddChild("Card", {0, 0, 10});
     Canvas::Attach(card, {.mode = CanvasMode::World});
-    RectTransform::AddChild(card, "Text", Placement::Centered({0, 0}, {width, kCaptionHeight}))
+    RectTransform::AddChild(card, "Text", Placement::Centered({0, 0}, Vec2(width, kCaptionHeight) * kUnitsPerPixel))
         .GetObject()
-        .Add<Label>({.text = text, .fontSize = 15, .color = Color::Hex(0x2b2140)});
+        .Add<Label>({.text = text, .fontSize = 16 * kUnitsPerPixel, .color = Color::Hex(0x2b2140)});
     Image image = camera.Render(width, kCaptionHeight);
     booth.DestroyImmediate();
     return image;

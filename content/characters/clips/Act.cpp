@@ -1,21 +1,31 @@
 #include "content/characters/clips/Act.h"
 
+#include "content/characters/ViewerFacing.h"
 #include "platform/render/BlobShadow.h"
 
 namespace content::clips {
-namespace {
 
-std::string Bone(Side side, std::string_view limb)
+std::string Act::Bone(Side side, std::string_view limb) const
 {
-    return fmt::format("{}{}", side == kRightSide ? "Right" : "Left", limb);
+    return fmt::format("{}{}", side == leading_ ? "Right" : "Left", limb);
 }
 
-Keys Outwards(Side side, const Keys& keys)
+Keys Act::Outwards(Side side, const Keys& keys) const
 {
-    return keys.Scaled(side == kRightSide ? 1 : -1);
+    return keys.Scaled(side == leading_ ? 1 : -1);
 }
 
-} // namespace
+Act& Act::Bend(std::string_view bone, const Keys& bend, const Keys& turn, const Keys& tilt)
+{
+    clip_.Turn(bone, bend, Outwards(kRightSide, turn), Outwards(kRightSide, tilt));
+    return *this;
+}
+
+Act& Act::Mirrored()
+{
+    leading_ = kLeftSide;
+    return *this;
+}
 
 Act& Act::Arm(Side side, const Keys& forward, const Keys& out, const Keys& elbow)
 {
@@ -41,6 +51,12 @@ Act& Act::Sweep(Side side, const Keys& inwards)
     return *this;
 }
 
+Act& Act::Fist(Side side, const Keys& size)
+{
+    clip_.Scale(Bone(side, "Forearm"), size);
+    return *this;
+}
+
 Act& Act::Leg(Side side, const Keys& forward, const Keys& knee, const Keys& out)
 {
     clip_.TurnX(Bone(side, "Leg"), forward.Scaled(-1)).TurnZ(Bone(side, "Leg"), Outwards(side, out));
@@ -55,20 +71,17 @@ Act& Act::Legs(const Keys& forward, const Keys& knee, const Keys& out)
 
 Act& Act::Hips(const Keys& bend, const Keys& turn, const Keys& tilt)
 {
-    clip_.Turn("Hips", bend, turn, tilt);
-    return *this;
+    return Bend("Hips", bend, turn, tilt);
 }
 
 Act& Act::Chest(const Keys& bend, const Keys& turn, const Keys& tilt)
 {
-    clip_.Turn("Chest", bend, turn, tilt);
-    return *this;
+    return Bend("Chest", bend, turn, tilt);
 }
 
 Act& Act::Head(const Keys& bend, const Keys& turn, const Keys& tilt)
 {
-    clip_.Turn("Head", bend, turn, tilt);
-    return *this;
+    return Bend("Head", bend, turn, tilt);
 }
 
 Act& Act::Rise(const Keys& up)
@@ -79,7 +92,7 @@ Act& Act::Rise(const Keys& up)
 
 Act& Act::Shift(const Keys& right, const Keys& forward)
 {
-    clip_.MoveX("Body", right).MoveZ("Body", forward);
+    clip_.MoveX("Body", Outwards(kRightSide, right)).MoveZ("Body", forward);
     return *this;
 }
 
@@ -105,6 +118,13 @@ Act& Act::Blink(float time)
 {
     const float half = 0.08f / clip_.Seconds();
     return Eyes({{0, 1}, {time - half, 1}, {time, 0.1f}, {time + half, 1}, {1, 1}});
+}
+
+Act& Act::PlayToViewer(float degrees)
+{
+    clip_.Drive("", FloatProperty::Of<ViewerFacing>("turn", &ViewerFacing::BodyTurn, &ViewerFacing::SetBodyTurn),
+                degrees);
+    return *this;
 }
 
 Act& Act::OffTheGround()

@@ -16,6 +16,9 @@ public:
     static Act Loop(std::string name, float seconds) { return Act(Clip(seconds, std::move(name)).Looping()); }
     static Act Once(std::string name, float seconds) { return Act(Clip(seconds, std::move(name))); }
 
+    /// Swaps left and right in everything said after this.
+    Act& Mirrored();
+
     /// The arm is raised sideways by `out`, and then swung `forward` about the line through the shoulders.
     Act& Arm(Side side, const Keys& forward, const Keys& out, const Keys& elbow);
     Act& Arms(const Keys& forward, const Keys& out, const Keys& elbow);
@@ -23,6 +26,8 @@ public:
     Act& Flap(Side side, const Keys& out);
     /// Sweeps the whole arm about the vertical, inwards across the chest.
     Act& Sweep(Side side, const Keys& inwards);
+    /// Swells the forearm and the fist, 1 at rest.
+    Act& Fist(Side side, const Keys& size);
     Act& Leg(Side side, const Keys& forward, const Keys& knee, const Keys& out = 0);
     Act& Legs(const Keys& forward, const Keys& knee, const Keys& out = 0);
 
@@ -42,6 +47,8 @@ public:
     Act& Mouth(const Keys& open);
     Act& Blink(float time);
 
+    /// Turns a figure that is seen from the side this far to the camera, so that gestures out to its sides show.
+    Act& PlayToViewer(float degrees);
     /// Takes the shadow away.
     Act& OffTheGround();
     Act& Fire(float time, std::string event);
@@ -51,7 +58,14 @@ public:
 private:
     explicit Act(Clip clip) : clip_(std::move(clip)) {}
 
+    std::string Bone(Side side, std::string_view limb) const;
+    /// Turns that are counted away from the body, as turns of the bone.
+    Keys Outwards(Side side, const Keys& keys) const;
+    Act& Bend(std::string_view bone, const Keys& bend, const Keys& turn, const Keys& tilt);
+
     Clip clip_;
+    /// The side of the figure that stands for `kRightSide`.
+    Side leading_ = kRightSide;
 };
 
 /// A swing about `center`, half a period later on the left than on the right.

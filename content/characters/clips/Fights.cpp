@@ -20,10 +20,9 @@ Keys Strike(float guard, float windUp, float hit)
     return {{0, guard}, {0.32f, windUp}, {0.48f, hit, Ease::InQuad}, {0.64f, hit}, {1, guard}};
 }
 
-Act Attack(std::string name, Timing timing, float lunge)
+Act Attack(Act act, Timing timing, float lunge)
 {
-    return Act::Loop(std::move(name), timing.seconds)
-        .Leg(kLeftSide, Strike(22, 12, 42), Strike(22, 25, 35), 6)
+    return act.Leg(kLeftSide, Strike(22, 12, 42), Strike(22, 25, 35), 6)
         .Leg(kRightSide, Strike(-14, -4, -34), 18, 6)
         .Shift(0, Strike(0, -0.14f, lunge))
         .Eyes(0.72f)
@@ -32,14 +31,16 @@ Act Attack(std::string name, Timing timing, float lunge)
         .Fire(1, "OnHitCompleted");
 }
 
-Act Punch(std::string name, float lunge)
+Act Punch(std::string name, Side fist, float lunge)
 {
-    return Attack(std::move(name), kPunch, lunge).Arms(kGuardForward, 0, kGuardElbow);
+    return Attack(Act::Loop(std::move(name), kPunch.seconds), kPunch, lunge)
+        .Fist(fist, Strike(1, 1.1f, 1.75f))
+        .Arms(kGuardForward, 0, kGuardElbow);
 }
 
 Motion CrossPunch()
 {
-    return Punch("CrossPunch", 0.4f)
+    return Punch("CrossPunch", kRightSide, 0.4f)
         .Arm(kRightSide, Strike(kGuardForward, -35, 105), 0, Strike(kGuardElbow, 110, 0))
         .Sweep(kRightSide, Strike(0, 0, -20))
         .Chest(Strike(6, -6, 16), Strike(0, 35, -45))
@@ -48,7 +49,7 @@ Motion CrossPunch()
 
 Motion Flurry()
 {
-    return Punch("Flurry", 0.28f)
+    return Punch("Flurry", kRightSide, 0.28f)
         .Arm(kLeftSide, {kGuardForward, 100, 30, 30, 100, 40, kGuardForward}, 0,
              {kGuardElbow, 0, 95, 95, 0, 90, kGuardElbow})
         .Arm(kRightSide, {kGuardForward, 30, 20, 100, 30, 100, kGuardForward}, 0,
@@ -59,7 +60,7 @@ Motion Flurry()
 
 Motion LeadJab()
 {
-    return Punch("LeadJab", 0.55f)
+    return Punch("LeadJab", kLeftSide, 0.55f)
         .Arm(kLeftSide, Strike(kGuardForward, 35, 95), 0, Strike(kGuardElbow, 105, 0))
         .Sweep(kLeftSide, Strike(0, 0, -25))
         .Chest(Strike(6, 4, 2), Strike(0, -8, 48))
@@ -68,7 +69,7 @@ Motion LeadJab()
 
 Motion RightHook()
 {
-    return Punch("RightHook", 0.35f)
+    return Punch("RightHook", kRightSide, 0.35f)
         .Arm(kRightSide, Strike(kGuardForward, 0, 0), Strike(0, 72, 78), Strike(kGuardElbow, 40, 45))
         .Sweep(kRightSide, Strike(0, -35, 50))
         .Hips(0, Strike(0, 25, -30))
@@ -78,24 +79,27 @@ Motion RightHook()
 
 Motion Uppercut()
 {
-    return Punch("Uppercut", 0.45f)
+    return Punch("Uppercut", kRightSide, 0.45f)
         .Arm(kRightSide, Strike(kGuardForward, -30, 135), Strike(0, 5, 18), Strike(kGuardElbow, 80, 25))
         .Chest(Strike(6, 30, -16), Strike(0, 25, -35))
         .Stretch(Strike(1, 0.8f, 1.1f))
         .Rise(Strike(0, 0, 0.4f));
 }
 
-/// The baton is in the right hand, at a right angle to the forearm.
+/// Policemen mostly face left, so they are left-handed: the baton is then on the camera's side. It is held at a right
+/// angle to the forearm.
 Act Blow(std::string name, float lunge)
 {
-    return Attack(std::move(name), kBlow, lunge).Arm(kLeftSide, Strike(30, 55, -25), 16, 65);
+    return Attack(Act::Loop(std::move(name), kBlow.seconds).Mirrored(), kBlow, lunge)
+        .Fist(kRightSide, Strike(1, 1.15f, 1.35f))
+        .Arm(kLeftSide, Strike(30, 55, -25), 16, 65);
 }
 
 Motion DownwardBlow()
 {
     return Blow("DownwardBlow", 0.3f)
-        .Arm(kRightSide, Strike(35, 165, 45), Strike(10, 32, 0), Strike(30, 35, -15))
-        .Chest(Strike(0, -20, 24))
+        .Arm(kRightSide, Strike(35, 150, 55), Strike(10, 42, 0), Strike(30, 35, -15))
+        .Chest(Strike(0, -20, 14))
         .Stretch(Strike(1, 1.08f, 0.9f));
 }
 
@@ -139,7 +143,7 @@ std::vector<Motion> BatonBlows()
 
 Motion Taunt()
 {
-    Act act = Act::Loop("Taunt", 0.6f);
+    Act act = Act::Loop("Taunt", 0.6f).PlayToViewer(36);
     for (const Side side : kSides)
         act.Arm(side, Alternate(side, 35, 0, 80), 14, Alternate(side, -35, 0, 55));
     return act.Legs(12, 22, 9)

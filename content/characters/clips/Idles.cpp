@@ -5,7 +5,7 @@ namespace {
 
 Act Standing(std::string name, float seconds)
 {
-    return Act::Loop(std::move(name), seconds).Stretch(Keys::Wave(0.018f, 0, 1, 2)).Blink(0.9f);
+    return Act::Loop(std::move(name), seconds).PlayToViewer(58).Stretch(Keys::Wave(0.018f, 0, 1, 2)).Blink(0.9f);
 }
 
 Motion Wave()
@@ -23,8 +23,9 @@ Motion LookOver()
 {
     const Keys peering{{0, 0}, {0.15f, 1}, {0.72f, 1}, {0.86f, 0}, {1, 0}};
     return Standing("LookOver", 2.8f)
+        .PlayToViewer(32)
         .Chest(peering.Scaled(28), {0, 0, 22, 22, -22, -22, 0, 0})
-        .Head(peering.Scaled(8), {0, 0, 16, 16, -16, -16, 0, 0})
+        .Head(peering.Scaled(-14), {0, 0, 16, 16, -16, -16, 0, 0})
         .Arm(kRightSide, peering.Scaled(115), peering.Scaled(10), peering.Scaled(50))
         .Arm(kLeftSide, peering.Scaled(-35), 12, 10)
         .Leg(kLeftSide, peering.Scaled(-30), peering.Scaled(35))
@@ -74,11 +75,12 @@ std::vector<Motion> Idles()
 Motion Doze()
 {
     return Act::Loop("Doze", 3)
+        .PlayToViewer(55)
         .Rise(-0.42f)
         .Legs(84, 4, 16)
         .Arms(22, 6, 25)
         .Chest(Keys::Wave(3, 0, 2))
-        .Head({{0, 2}, {0.75f, 20}, {0.85f, -3}, {1, 2}}, 0, 10)
+        .Head({{0, -8}, {0.75f, 12}, {0.85f, -12}, {1, -8}}, 0, 10)
         .Stretch(Keys::Wave(0.025f, 0, 1, 2))
         .Eyes(0.1f)
         .Mouth(Keys::Wave(0.45f, 0, 0.8f, 2));
@@ -87,6 +89,7 @@ Motion Doze()
 Motion WakeUp()
 {
     return Act::Once("WakeUp", 0.36f)
+        .PlayToViewer(55)
         .Rise({{0, -0.42f}, {0.5f, 0.4f, Ease::OutQuad}, {1, 0, Ease::InQuad}})
         .Legs({84, 20, 0}, {4, 50, 0}, {16, 22, 0})
         .Arms(0, {6, 110, 20}, 10)
@@ -98,7 +101,9 @@ Motion WakeUp()
 Motion StandGuard()
 {
     return Act::Loop("StandGuard", 3.2f)
-        .Arm(kRightSide, 25, 8, Keys::Wave(20, 0, 35, 5))
+        .Mirrored()
+        .PlayToViewer(42)
+        .Arm(kRightSide, 10, 14, Keys::Wave(18, 0, 25, 5))
         .Arm(kLeftSide, -10, 32, 0)
         .Flap(kLeftSide, -85)
         .Legs(0, 0, 7)

@@ -5,6 +5,7 @@ namespace content::clips {
 std::vector<Motion> Cheers()
 {
     const Act fistInTheAir = Act::Loop("FistInTheAir", 0.42f)
+                                 .PlayToViewer(65)
                                  .Arm(kRightSide, -15, {85, 128, 85}, {60, 0, 60})
                                  .Arm(kLeftSide, -25, 12, 80)
                                  .Chest(-4, 0, {3, 12, 3})
@@ -12,6 +13,7 @@ std::vector<Motion> Cheers()
                                  .Rise(Hops(0.45f, 1))
                                  .Mouth(1.8f);
     const Act handsUp = Act::Loop("HandsUp", 0.5f)
+                            .PlayToViewer(72)
                             .Arms(-15, Keys::Wave(14, 0, 114, 2), 0)
                             .Chest(-8, 0, Keys::Wave(9))
                             .Head(-12, 0, Keys::Wave(8, -0.1f))
@@ -24,6 +26,7 @@ std::vector<Motion> Cheers()
 Motion Celebrate()
 {
     return Act::Once("Celebrate", 1.1f)
+        .PlayToViewer(72)
         .Rise({{0, 0}, {0.15f, 0}, {0.42f, 0.75f, Ease::OutQuad}, {0.7f, 0, Ease::InQuad}, {1, 0}})
         // The spin ends in a jump back to no turn at all, so that fading out does not unwind it.
         .Hips(0, {{0, 0}, {0.15f, 0}, {0.7f, 360}, {0.7001f, 0, Ease::Linear}, {1, 0}})
@@ -40,7 +43,7 @@ Motion Carry()
 
 Motion BrushOff()
 {
-    Act act = Act::Loop("BrushOff", 0.9f);
+    Act act = Act::Loop("BrushOff", 0.9f).PlayToViewer(60);
     for (const Side side : kSides)
         act.Arm(side, Alternate(side, 24, 0, 42, 3), 0, 60).Sweep(side, 42);
     return act.Chest(8).Head(18, Keys::Wave(25)).Eyes(0.6f);

@@ -23,7 +23,7 @@ Motion Jog()
 
 Motion GoofyRun()
 {
-    Act act = Stride("GoofyRun", 0.5f, 75, 0.3f);
+    Act act = Stride("GoofyRun", 0.5f, 75, 0.3f).PlayToViewer(36);
     for (const Side side : kSides)
         act.Arm(side, Alternate(side, -50), Alternate(side, 30, 0.25f, 70), 10).Flap(side, Alternate(side, 45, 0.1f));
     return act.Chest(-12, 0, Keys::Wave(8)).Head(-6, 0, Keys::Wave(14, -0.15f)).Mouth(1.7f);
@@ -34,12 +34,12 @@ Motion SadRun()
     Act act = Stride("SadRun", 0.46f, 40, 0.06f);
     for (const Side side : kSides)
         act.Arm(side, Alternate(side, -8, -0.1f, 28), -8, 0);
-    return act.Chest(24).Head(Keys::Wave(4, -0.1f, 12, 2)).Eyes(0.55f).Mouth(0.35f);
+    return act.Chest(22).Head(Keys::Wave(4, -0.1f, 2, 2)).Eyes(0.55f).Mouth(0.35f);
 }
 
 Motion DrunkRun()
 {
-    Act act = Act::Loop("DrunkRun", 1.0f);
+    Act act = Act::Loop("DrunkRun", 1.0f).PlayToViewer(40);
     for (const Side side : kSides) {
         act.Leg(side, Alternate(side, 48, 0, 8, 2), Alternate(side, 35, 0.33f, 40, 2), Alternate(side, 12, 0, 6));
         act.Arm(side, Alternate(side, 35, 0.3f), Alternate(side, 32, 0.1f, 45), 20);
@@ -75,7 +75,7 @@ Motion ArmsBackRun()
 
 Motion WavingRun()
 {
-    Act act = Stride("WavingRun", 0.42f, 55, 0.15f);
+    Act act = Stride("WavingRun", 0.42f, 55, 0.15f).PlayToViewer(44);
     for (const Side side : kSides)
         act.Arm(side, Alternate(side, 28, 0, -12), Alternate(side, 14, 0.25f, 112), 0)
             .Flap(side, Alternate(side, 35, 0.1f));

@@ -5,7 +5,7 @@ namespace {
 
 Act Airborne(std::string name, float seconds)
 {
-    return Act::Loop(std::move(name), seconds).OffTheGround().Eyes(1.2f).Mouth(1.9f);
+    return Act::Loop(std::move(name), seconds).OffTheGround().PlayToViewer(52).Eyes(1.2f).Mouth(1.9f);
 }
 
 Motion Float()
@@ -42,6 +42,7 @@ Motion SpinningKick()
 Motion FlyingKick()
 {
     return Airborne("FlyingKick", 0.6f)
+        .PlayToViewer(20)
         .Hips(Keys::Wave(4, 0, -28))
         .Head(26)
         .Leg(kRightSide, Keys::Wave(5, 0, 55, 2), 0)
@@ -67,7 +68,7 @@ Motion Landing()
 
 Motion TreadWater()
 {
-    Act act = Act::Loop("TreadWater", 1.1f).OffTheGround().Arms(0, 62, 20);
+    Act act = Act::Loop("TreadWater", 1.1f).OffTheGround().PlayToViewer(50).Arms(0, 62, 20);
     for (const Side side : kSides)
         act.Sweep(side, Keys::Wave(35, 0, 25)).Leg(side, Alternate(side, 28, 0, 22), Alternate(side, 25, 0.3f, 45));
     return act.Head(-12).Rise(Keys::Wave(0.07f, 0.2f)).Mouth(0.5f);
@@ -96,8 +97,8 @@ Motion DiveIntoCar()
 {
     return Act::Once("DiveIntoCar", 0.5f)
         .OffTheGround()
-        .Hips({0, 15, 60, 120})
-        .Head({0, -20, -25, 10})
+        .Hips({0, 15, 45, 75})
+        .Head({0, -20, -30, -30})
         .Arms({-40, 130, 150, 90}, 26, {30, 0, 0, 70})
         .Legs({35, -10, 20, 80}, {60, 10, 60, 110})
         .Stretch({0.85f, 1.12f, 1, 0.9f})

@@ -61,10 +61,11 @@ void SpreadArm(Mesh& mesh, const std::string& side, float degrees)
 
 } // namespace
 
-Outfit Outfit::Read(const DataNode& costume)
+Outfit Outfit::Read(const DataNode& costume, bool isFine)
 {
     costume.AllowOnly({"colors", "body", "head", "hat", "bag"});
-    const ModelVocabulary vocabulary = VocabularyOf(costume);
+    ModelVocabulary vocabulary = VocabularyOf(costume);
+    vocabulary.isFine = isFine;
     Model figure;
     figure.Add(ReadOnBone(costume["body"], vocabulary, "Chest"));
     figure.Add(ReadOnBone(costume["head"], vocabulary, "Head")).At(kHeadCenter);

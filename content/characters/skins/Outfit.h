@@ -8,8 +8,8 @@ namespace content {
 
 /// The meshes of one costume, made of the parts in assets/characters/wardrobe.json (docs/characters.md).
 struct Outfit {
-    /// Throws an `AssetError`.
-    static Outfit Read(const DataNode& costume);
+    /// A fine one has rounder shapes, for icons. Throws an `AssetError`.
+    static Outfit Read(const DataNode& costume, bool isFine = false);
 
     /// The whole figure in its hat, waving, as one rigid mesh.
     MeshPtr Portrait() const;

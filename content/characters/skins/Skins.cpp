@@ -10,6 +10,12 @@ namespace {
 
 using rewards::CharacterSkinType;
 
+DataNode Costume(CharacterSkinType type)
+{
+    static const DataNode costumes = DataNode::Load("characters/skins.json");
+    return costumes[EnumName(type)];
+}
+
 template <class Piece>
 TemplatePtr AccessoryTemplate(std::string name, const MeshPtr& mesh)
 {
@@ -36,10 +42,9 @@ std::shared_ptr<Asset> MakeSkin(CharacterSkinType type)
 
 const Outfit& SkinOutfit(CharacterSkinType type)
 {
-    static const DataNode costumes = DataNode::Load("characters/skins.json");
     static std::map<CharacterSkinType, Outfit> outfits;
     if (!outfits.contains(type))
-        outfits[type] = Outfit::Read(costumes[EnumName(type)]);
+        outfits[type] = Outfit::Read(Costume(type));
     return outfits[type];
 }
 
@@ -49,7 +54,8 @@ void AddSkins(Catalogue& catalogue)
         if (type == CharacterSkinType::None)
             continue;
         catalogue.AddRecord(type, [type] { return MakeSkin(type); });
-        AddModelIcons(catalogue, type, [type] { return SkinOutfit(type).Portrait(); }, {.turn = 160, .tilt = 4});
+        AddModelIcons(catalogue, type, [type] { return Outfit::Read(Costume(type), true).Portrait(); },
+                      {.turn = 160, .tilt = 4});
     }
 }
 
