@@ -34,6 +34,8 @@ using namespace level;
 // 14.7 in a fall. Walking has no friction, so nothing in the ground can snag. Every recorded solution depends on these.
 constexpr float kMass = world::kPrisonerMass;
 constexpr Vec2 kDrag{4, world::kPrisonerFallDrag};
+/// A swimmer sinks at 1.8 units/s.
+constexpr Vec2 kSwimmingDrag{4, 16};
 /// With the ground's 0.4 it holds a standing prisoner on any slope it can climb.
 constexpr float kStandingFriction = 2;
 
@@ -86,7 +88,8 @@ DirectableCharacter::Walking Walking(SceneObject& facing)
             .dynamicPhysicsMaterial = {.friction = 0},
             .forceApplyingCurve = EaseCurve(Ease::OutQuad),
             .forceApplyingDuration = 1.2f,
-            .forceFactorRange = {0.65f, 1}};
+            .forceFactorRange = {0.65f, 1},
+ .swimmingDrag = kSwimmingDrag};
 }
 
 BounceBehaviour::Setup LandingBounce()

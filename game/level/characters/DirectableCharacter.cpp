@@ -15,6 +15,15 @@ void DirectableCharacter::Initialize()
     directionType_ = DirectionType::Right;
     MainCollider()->SetMaterial(walking_.staticPhysicsMaterial);
     MainBody()->SetGravityScale(GameStats().CharacterGravityScale());
+    dryDrag_ = MainBody()->LinearDamping();
+}
+
+void DirectableCharacter::CustomFixedUpdate(float fixedDeltaTime)
+{
+    if (IsDead())
+        return;
+    BaseCharacter::CustomFixedUpdate(fixedDeltaTime);
+    MainBody()->SetLinearDamping(IsSwimming() ? walking_.swimmingDrag : dryDrag_);
 }
 
 void DirectableCharacter::MoveToTargetPosition(std::optional<Vec2>, bool)

@@ -21,11 +21,14 @@ public:
         Curve forceApplyingCurve = Curve::Linear();
         float forceApplyingDuration = 0;
         MinMaxFloat forceFactorRange{0, 1};
+        /// Takes the place of the body's own drag in water.
+        Vec2 swimmingDrag{0};
     };
 
     DirectableCharacter(Setup setup, Walking walking) : BaseCharacter(std::move(setup)), walking_(std::move(walking)) {}
 
     void Initialize() override;
+    void CustomFixedUpdate(float fixedDeltaTime) override;
     void MoveToTargetPosition(std::optional<Vec2> position, bool forceMove) override;
     void StopMoving() override;
 
@@ -45,6 +48,7 @@ private:
 
     Walking walking_;
     DirectionType directionType_ = DirectionType::None;
+    Vec2 dryDrag_{0};
     float forceFactor_ = 0;
     float forceAffect_ = 1;
     bool isForceEnabled_ = false;

@@ -1,0 +1,250 @@
+#include "game/level/characters/CharacterAnimationController.h"
+#include "tests/game/level/characters/Breakout.h"
+
+namespace tests {
+namespace {
+
+/// A hall right under the cell's floor, whose floor is at y = -8.
+constexpr auto kHall = R"("depth": 20, "holes": [{"box": [2, -8, 17, -3]}])";
+
+std::vector<float> SortedXs(const Breakout& game)
+{
+    std::vector<float> xs;
+    for (const BaseCharacter* member : game.Group().Characters())
+        xs.push_back(member->Position().x);
+    std::ranges::sort(xs);
+    return xs;
+}
+
+void ExpectAnOrderlyQueue(Breakout& game)
+{
+    const std::vector<float> xs = SortedXs(game);
+    for (size_t i = 1; i < xs.size(); ++i) {
+        EXPECT_GT(xs[i] - xs[i - 1], 0.75f) << i;
+        EXPECT_LT(xs[i] - xs[i - 1], 1.85f) << i;
+    }
+    for (const BaseCharacter* member : game.Group().Characters()) {
+        EXPECT_NEAR(member->Position().y, -8, 0.25f);
+        EXPECT_TRUE(member->IsGrounded() && !member->IsRunning());
+    }
+    game.session.RunSeconds(1);
+    for (size_t i = 0; i < xs.size(); ++i)
+        EXPECT_NEAR(SortedXs(game)[i], xs[i], 0.01f) << i;
+}
+
+TEST(Walking, APrisonerFallsLandsAndRunsAtItsPaceToTheWall)
+{
+    Breakout game(kHall);
+    const BaseCharacter& prisoner = game.Member();
+    EXPECT_TRUE(prisoner.IsMainCharacter() && prisoner.IsGrounded() && !prisoner.IsRunning());
+
+    game.Open();
+    game.Until("the fall", [&] { return prisoner.IsFalling(); });
+    game.Until("the middle of the hall", [&] { return prisoner.Position().x > 14; });
+    EXPECT_TRUE(prisoner.IsRunning());
+    EXPECT_NEAR(prisoner.Speed(), 6.5f, 0.2f);
+
+    game.session.RunSeconds(2);
+    EXPECT_NEAR(prisoner.Position().x, 16.35f, 0.25f);
+    ExpectAnOrderlyQueue(game);
+}
+
+TEST(Walking, AFreshlyDugSlopeAcrossTwoSeamsNeverSlowsAPrisoner)
+{
+    Breakout game(R"("depth": 22, "ground": [[-1, -23, 8, 0], [8, -23, 12, 0], [12, -23, 19, 0]])");
+    const BaseCharacter& prisoner = game.Member();
+    game.session.Do("dig 1.2 5 -4 8 -6 12 -7 17 -10");
+    game.Open();
+
+    game.Until("the slope", [&] { return prisoner.Position().x > 7; });
+    game.Until("its end", [&] {
+        EXPECT_GT(prisoner.MainBody()->Velocity().x, 4) << "at " << prisoner.Position().x;
+        return prisoner.Position().x > 15 || HasFailure();
+    });
+}
+
+struct Ramp {
+    float degrees;
+    bool isClimbed;
+};
+
+class Climbing : public testing::TestWithParam<Ramp> {};
+
+TEST_P(Climbing, OnlyGentleRampsAreClimbedAndNobodyFidgetsBeforeASteepOne)
+{
+    const float topX = 9 + 2.5f / std::tan(GetParam().degrees * kDegToRad);
+    Breakout game(fmt::format(R"({}, "rock": [{{"poly": [[9, -8], [{}, -5.5], [18, -5.5], [18, -9], [9, -9]]}}])",
+                              R"("depth": 20, "holes": [{"box": [2, -8, 17, -2.5]}])", topX));
+    const BaseCharacter& prisoner = game.Member();
+    game.Open();
+    game.session.RunSeconds(6);
+
+    const Vec3 rest = prisoner.Position();
+    EXPECT_EQ(rest.x > 15.5f, GetParam().isClimbed) << rest.x;
+    for (int frame = 0; frame < 60; ++frame) {
+        game.session.RunFrame();
+        ASSERT_LT(glm::distance(prisoner.Position(), rest), 0.02f);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Walking, Climbing,
+                         testing::Values(Ramp{20, true}, Ramp{30, true}, Ramp{40, false}, Ramp{50, false}));
+
+TEST(Walking, AGroupQueuesAtAWall)
+{
+    Breakout game(kHall, Breakout::Party::Four);
+    game.Open();
+    game.session.RunSeconds(6);
+    ASSERT_EQ(game.MemberCount(), 4u);
+    ExpectAnOrderlyQueue(game);
+}
+
+TEST(Walking, AGroupThatLandsOnOneSpotSpreadsIntoAQueue)
+{
+    Breakout game(R"("depth": 20, "holes": [{"box": [1, -8, 6.5, -3]}])", Breakout::Party::Four);
+    game.Open();
+    game.session.RunSeconds(6);
+    ExpectAnOrderlyQueue(game);
+}
+
+TEST(Walking, ASignTurnsAWholeGroupBackPastOneAnother)
+{
+    Breakout game(fmt::format(R"({}, "objects": [{{"kind": "changer", "at": [14, -8]}}])", kHall),
+                  Breakout::Party::Four);
+    game.Open();
+    game.session.RunSeconds(8);
+
+    for (size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(game.Member(i).Direction(), DirectionType::Left);
+        EXPECT_NEAR(game.Member(i).GetTransform().Forward().x, -1, 1e-4f);
+    }
+    EXPECT_LT(SortedXs(game).front(), 3);
+    ExpectAnOrderlyQueue(game);
+}
+
+TEST(Walking, AStopperHoldsAPrisonerUntilItIsSwitchedOff)
+{
+    Breakout game(fmt::format(R"({}, "objects": [{{"kind": "stopper", "at": [12, -8]}}])", kHall));
+    game.Open();
+    game.session.RunSeconds(4);
+    EXPECT_NEAR(game.Member().Position().x, 10, 0.2f);
+
+    SceneObject::Find("Stopper")->SetActive(false);
+    game.session.RunSeconds(2);
+    EXPECT_GT(game.Member().Position().x, 15);
+}
+
+TEST(Walking, EachOfAGroupClimbsALadderAndWalksOn)
+{
+    Breakout game(R"("depth": 24, "holes": [{"box": [3, -12, 6.5, -3]}, {"box": [3, -12, 11, -8.5]}, {"box": [10, -6, 17, -2.5]}],
+                     "objects": [{"kind": "ladder", "at": [10, -12], "height": 6}])",
+                  Breakout::Party::Four);
+    const BaseCharacter& first = game.Member();
+    game.Open();
+    game.Until("the climb", [&] { return first.IsClimbing() && first.Position().y > -10; });
+    EXPECT_TRUE(first.IsDisabled() && !first.IsFalling());
+    EXPECT_NEAR(first.Position().x, 10, 0.01f);
+    EXPECT_NEAR(first.GetTransform().Forward().z, 1, 1e-3f);
+
+    game.session.RunSeconds(6);
+    for (size_t i = 0; i < 4; ++i) {
+        EXPECT_NEAR(game.Member(i).Position().y, -6, 0.25f) << i;
+        EXPECT_FALSE(game.Member(i).IsDisabled());
+    }
+    EXPECT_EQ(game.TimesHeard("Character_ladder_oneshot"), 4);
+}
+
+TEST(Swimming, APrisonerSwimsSlowlyAndDropsOutWhenTheBottomIsDugAway)
+{
+    Breakout game(R"("depth": 24, "holes": [{"box": [3, -6, 9, -3]}],
+                     "objects": [{"kind": "water", "at": [12, -6], "width": 8, "depth": 4}])");
+    const BaseCharacter& prisoner = game.Member();
+    game.Open();
+    game.Until("the splash", [&] { return prisoner.IsSwimming(); });
+    game.session.RunSeconds(0.8f);
+    EXPECT_FALSE(prisoner.IsFalling() || prisoner.IsGrounded());
+    EXPECT_NEAR(prisoner.MainBody()->Velocity().x, 3.1f, 0.3f);
+    EXPECT_NEAR(prisoner.MainBody()->Velocity().y, -1.8f, 0.2f);
+    EXPECT_EQ(game.TimesHeard("Character_water_swiming_loop"), 1);
+
+    game.session.RunSeconds(2);
+    game.session.Do("dig 0.5 15 -10 15 -16");
+    game.Until("the drop", [&] { return prisoner.IsFalling(); });
+    EXPECT_FALSE(prisoner.IsSwimming());
+}
+
+TEST(Swimming, ABriefDipNeverStartsTheSwimmingLoop)
+{
+    Breakout game(R"("depth": 24, "holes": [{"box": [3, -6, 9, -3]}], "objects": [{"kind": "water", "at": [11, -6]}])");
+    game.Open();
+    game.Until("the splash", [&] { return game.Member().IsSwimming(); });
+    SceneObject::Find("water")->SetActive(false);
+    game.session.RunSeconds(1);
+
+    EXPECT_EQ(game.TimesHeard("Character_water_splash"), 1);
+    EXPECT_EQ(game.TimesHeard("Character_water_swiming_loop"), 0);
+}
+
+TEST(Group, ASitterJoinsOnceWhenAMemberComesNearAndNotForAnotherSitter)
+{
+    Breakout game(fmt::format(R"({}, "objects": [{{"kind": "prisoner", "at": [12, -8]}},
+                                                 {{"kind": "prisoner", "at": [13, -8]}}])",
+                              kHall));
+    game.session.RunSeconds(1);
+    EXPECT_EQ(game.MemberCount(), 1u);
+    EXPECT_EQ(game.Level().TotalCharactersCount(), 3);
+
+    game.Open();
+    game.session.RunSeconds(6);
+    ASSERT_EQ(game.MemberCount(), 3u);
+    EXPECT_EQ(game.TimesHeard("Character_voice_find_new"), 2);
+    ExpectAnOrderlyQueue(game);
+}
+
+TEST(Group, TheMainCharacterFollowsTheFingerAndPassesOnAtADeath)
+{
+    Breakout game(kHall, Breakout::Party::Four);
+    game.Open();
+    game.session.RunSeconds(5);
+    game.session.Do("dig 0.1 8 -5");
+    const Ref<BaseCharacter> last = game.Group().MainCharacter();
+    EXPECT_EQ(last->Position().x, SortedXs(game).front());
+
+    int deaths = 0;
+    BaseCharactersGroup::OnCharacterKilled.Subscribe(&game, [&](BaseCharactersGroup&) { ++deaths; });
+    last->Kill();
+    last->Kill(0, true);
+    EXPECT_EQ(game.Group().MainCharacter()->Position().x, SortedXs(game).front());
+    game.session.RunSeconds(0.2f);
+    EXPECT_FALSE(last);
+    EXPECT_EQ(deaths, 1);
+    EXPECT_EQ(game.TimesHeard("Character_death"), 1);
+    EXPECT_EQ(game.MemberCount(), 3u);
+}
+
+TEST(Group, EveryMemberGetsIntoTheCar)
+{
+    Breakout game(R"("depth": 14)", Breakout::Party::Four);
+    const Ref<BaseCharacter> first = &game.Member();
+    game.session.Do("dig 0.8 5 -1 5 -10");
+    game.Until("the getaway", [&] { return game.Level().IsCompleted(); });
+    EXPECT_EQ(game.Level().FinishedCharactersCount(), 4);
+    EXPECT_EQ(game.Group().MainCharacter(), nullptr);
+    game.Until("the first to be inside", [&] { return !first; }, 2);
+}
+
+TEST(Carrying, APrisonerCarriesTheBombItTouchesUntilItBlowsAndIsUnhurt)
+{
+    Breakout game(fmt::format(R"({}, "objects": [{{"kind": "bomb", "at": [10, -8], "fuse": 2.5}}])", kHall));
+    const BaseCharacter& prisoner = game.Member();
+    game.Open();
+    game.Until("the pick-up", [&] { return prisoner.AnimationController()->IsCarrying(); });
+    game.Until("the blast", [&] { return !prisoner.AnimationController()->IsCarrying(); });
+
+    EXPECT_GT(prisoner.Position().x, 15.5f);
+    game.Until("the drop into the crater", [&] { return prisoner.Position().y < -9; }, 2);
+    EXPECT_FALSE(prisoner.IsDead());
+}
+
+} // namespace
+} // namespace tests
