@@ -21,7 +21,7 @@ level::BaseCharactersGroup& BuildCharactersGroup(SceneObject& parent);
 /// An unseen new child of `parent`, whose origin is the middle of its bottom edge.
 level::MovingStopper& BuildMovingStopper(SceneObject& parent, Vec2 size);
 
-/// A new child of `parent`, whose origin is at his feet. A sergeant is bigger, and beats any prisoner.
+/// A new child of `parent`, whose origin is at his feet. A sergeant is bigger, and it takes two prisoners to beat him.
 level::Policeman& BuildPoliceman(SceneObject& parent, level::DirectionType facing, bool isSergeant);
 
 /// From a policeman to where his opponent stands.

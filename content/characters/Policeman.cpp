@@ -21,8 +21,10 @@ struct Rank {
     float size;
 };
 
+// A prisoner lands 20 at 0.25 s and every 0.55 s after; a policeman strikes at 0.45 s and every 0.8 s. So an officer
+// falls, leaving a wound of 20, and a sergeant beats one prisoner and falls to the next.
 constexpr Rank kOfficer{.health = 60, .damage = 10, .size = 1};
-constexpr Rank kSergeant{.health = 200, .damage = kPrisonerHealth / 2, .size = 1.22f};
+constexpr Rank kSergeant{.health = 80, .damage = kPrisonerHealth / 2, .size = 1.22f};
 
 /// He notices a prisoner from this far in front to this far behind, up to the height of his cap.
 constexpr float kSightAhead = kFightDistance + 0.7f;

@@ -89,7 +89,7 @@ DirectableCharacter::Walking Walking(SceneObject& facing)
             .forceApplyingCurve = EaseCurve(Ease::OutQuad),
             .forceApplyingDuration = 1.2f,
             .forceFactorRange = {0.65f, 1},
- .swimmingDrag = kSwimmingDrag};
+            .swimmingDrag = kSwimmingDrag};
 }
 
 BounceBehaviour::Setup LandingBounce()

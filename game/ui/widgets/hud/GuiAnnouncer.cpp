@@ -3,6 +3,7 @@
 #include "game/shell/catalogue/CommonPrefabType.h"
 #include "game/shell/catalogue/ContentStorage.h"
 #include "game/ui/widgets/hud/FloatingWidgets.h"
+#include "platform/core/Time.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Label.h"
 
@@ -25,11 +26,15 @@ Routine AnnouncerSpawner::SpawnRoutine()
 
 Routine AnnouncerSpawner::SpawnAt(Ref<Transform> spawnPoint)
 {
-    co_await WaitSeconds(AnnouncerSpawnDelay);
-    if (!spawnPoint)
-        co_return;
+    // The prisoner may be gone before the word is due, and then it shows where he was last seen.
+    Vec3 position = spawnPoint->Position();
+    for (float waited = 0; waited < AnnouncerSpawnDelay; waited += Time::DeltaTime()) {
+        co_await NextFrame();
+        if (spawnPoint)
+            position = spawnPoint->Position();
+    }
     const TemplatePtr announcer = ContentStorage::Instance().PrefabByType(CommonPrefabType::Announcer);
-    if (SceneObject* widget = CreateFloatingWidget(announcer, spawnPoint->Position()))
+    if (SceneObject* widget = CreateFloatingWidget(announcer, position))
         widget->Get<GuiAnnouncer>()->StartAnimation();
 }
 

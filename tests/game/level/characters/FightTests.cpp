@@ -26,7 +26,7 @@ TEST(Fights, TheFirstPrisonerBeatsAnOfficerWhileTheRestWaitAndWatch)
     game.Open();
     game.Until("the fight", [&] { return officer->Opponent() != nullptr; });
     const BaseCharacter& fighter = *officer->Opponent();
-    game.session.Do("dig 0.6 3 -5");
+    game.session.Do("dig 0.6 8 -5");
 
     EXPECT_EQ(game.Group().MainCharacter(), &fighter);
     EXPECT_NEAR(fighter.Position().x, 11.3f, 0.01f);
@@ -39,7 +39,8 @@ TEST(Fights, TheFirstPrisonerBeatsAnOfficerWhileTheRestWaitAndWatch)
     });
     EXPECT_TRUE(fighter.IsDisabled());
 
-    game.Until("the officer to vanish", [&] { return !officer; }, 2);
+    game.Until(
+        "the officer to vanish", [&] { return !officer; }, 2);
     game.session.RunSeconds(3);
     EXPECT_EQ(game.MemberCount(), 4u);
     EXPECT_GT(fighter.Position().x, 15.5f);
@@ -66,14 +67,16 @@ TEST(Fights, ASergeantKeepsHisWoundsSoThatHeCostsAGroupExactlyOnePrisoner)
     Breakout game(GuardedHall(R"(, "sergeant": true)"), Breakout::Party::Four);
     const Ref<Policeman> sergeant = SceneObject::FindFirst<Policeman>();
     game.Open();
-    game.Until("the sergeant to vanish", [&] { return !sergeant; }, 30);
+    game.Until(
+        "the sergeant to vanish", [&] { return !sergeant; }, 30);
     game.session.RunSeconds(2);
     EXPECT_EQ(game.MemberCount(), 3u);
 }
 
 TEST(Fights, ASitterInAPolicemansSightIsLeftAlone)
 {
-    Breakout game(R"("depth": 20, "objects": [{"kind": "policeman", "at": [13, -8]}, {"kind": "prisoner", "at": [11.5, -8]}])");
+    Breakout game(
+        R"("depth": 20, "objects": [{"kind": "policeman", "at": [13, -8]}, {"kind": "prisoner", "at": [11.5, -8]}])");
     auto& officer = *SceneObject::FindFirst<Policeman>();
     BaseCharacter& sitter = *SceneObject::Find("prisoner")->GetInChildren<BaseCharacter>();
     game.session.RunSeconds(1);

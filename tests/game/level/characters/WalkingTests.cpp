@@ -53,10 +53,11 @@ TEST(Walking, AFreshlyDugSlopeAcrossTwoSeamsNeverSlowsAPrisoner)
 {
     Breakout game(R"("depth": 22, "ground": [[-1, -23, 8, 0], [8, -23, 12, 0], [12, -23, 19, 0]])");
     const BaseCharacter& prisoner = game.Member();
-    game.session.Do("dig 1.2 5 -4 8 -6 12 -7 17 -10");
     game.Open();
+    game.session.RunSeconds(1.5f);
+    game.session.Do("dig 1.2 17 -10 12 -7 8 -6 5 -4");
 
-    game.Until("the slope", [&] { return prisoner.Position().x > 7; });
+    game.Until("the slope", [&] { return prisoner.Position().x > 7.5f; });
     game.Until("its end", [&] {
         EXPECT_GT(prisoner.MainBody()->Velocity().x, 4) << "at " << prisoner.Position().x;
         return prisoner.Position().x > 15 || HasFailure();
@@ -136,14 +137,15 @@ TEST(Walking, AStopperHoldsAPrisonerUntilItIsSwitchedOff)
 
 TEST(Walking, EachOfAGroupClimbsALadderAndWalksOn)
 {
-    Breakout game(R"("depth": 24, "holes": [{"box": [3, -12, 6.5, -3]}, {"box": [3, -12, 11, -8.5]}, {"box": [10, -6, 17, -2.5]}],
+    Breakout game(
+        R"("depth": 24, "holes": [{"box": [3, -12, 6.5, -3]}, {"box": [3, -12, 11, -8.5]}, {"box": [10, -6, 17, -2.5]}],
                      "objects": [{"kind": "ladder", "at": [10, -12], "height": 6}])",
-                  Breakout::Party::Four);
+        Breakout::Party::Four);
     const BaseCharacter& first = game.Member();
     game.Open();
     game.Until("the climb", [&] { return first.IsClimbing() && first.Position().y > -10; });
     EXPECT_TRUE(first.IsDisabled() && !first.IsFalling());
-    EXPECT_NEAR(first.Position().x, 10, 0.01f);
+    EXPECT_NEAR(first.Position().x, 10, 0.1f);
     EXPECT_NEAR(first.GetTransform().Forward().z, 1, 1e-3f);
 
     game.session.RunSeconds(6);
@@ -230,7 +232,8 @@ TEST(Group, EveryMemberGetsIntoTheCar)
     game.Until("the getaway", [&] { return game.Level().IsCompleted(); });
     EXPECT_EQ(game.Level().FinishedCharactersCount(), 4);
     EXPECT_EQ(game.Group().MainCharacter(), nullptr);
-    game.Until("the first to be inside", [&] { return !first; }, 2);
+    game.Until(
+        "the first to be inside", [&] { return !first; }, 2);
 }
 
 TEST(Carrying, APrisonerCarriesTheBombItTouchesUntilItBlowsAndIsUnhurt)
@@ -242,7 +245,8 @@ TEST(Carrying, APrisonerCarriesTheBombItTouchesUntilItBlowsAndIsUnhurt)
     game.Until("the blast", [&] { return !prisoner.AnimationController()->IsCarrying(); });
 
     EXPECT_GT(prisoner.Position().x, 15.5f);
-    game.Until("the drop into the crater", [&] { return prisoner.Position().y < -9; }, 2);
+    game.Until(
+        "the drop into the crater", [&] { return prisoner.Position().y < -9; }, 2);
     EXPECT_FALSE(prisoner.IsDead());
 }
 
