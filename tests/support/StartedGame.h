@@ -19,6 +19,9 @@ protected:
         session.RunUntil([this] { return hasStarted_; }, 20, "the application to start");
     }
 
+    /// Quitting raises events, so it has to happen while the members of a derived fixture still live.
+    void TearDown() override { session.Quit(); }
+
     tools::Session session;
 
 private:

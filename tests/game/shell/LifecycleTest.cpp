@@ -147,7 +147,8 @@ TEST_F(Lifecycle, LeavingBooksNineDailyRemindersAndCallsOnlyANewPlayerBackAfterA
         GameStats().SetCurrentLevel(levelNumber);
         session.Do("hide");
         std::map<std::string, NotificationInfo> byHour;
-        for (const JsonValue& pending : session.Do("notifications").value("notifications", JsonValue()))
+        const JsonValue answer = session.Do("notifications");
+        for (const JsonValue& pending : answer["notifications"])
             byHour[pending["date"].get<std::string>().substr(0, 13)] = {pending["title"], pending["text"]};
         session.Do("show");
         session.RunSeconds(0.1f);
