@@ -108,9 +108,11 @@ Label& AddText(SceneObject& parent, std::string text, float fontSize, const Plac
 
 Label& AddRibbon(SceneObject& parent, std::string text, Tint tint, const Placement& placement)
 {
-    Picture& ribbon =
-        AddPicture(parent, "Ribbon", placement, {.sprite = Art("ribbon", tint), .borders = {140, 100, 140, 50}});
-    return AddTitle(ribbon.GetObject(), std::move(text), 92, Placement::Fill({105, 54, 105, 18}));
+    constexpr float kArtHeight = 200;
+    SceneObject& ribbon = AddNode(parent, "Ribbon", placement);
+    const float scale = RectOf(ribbon).Size().y / kArtHeight;
+    ribbon.Add<Picture>({.sprite = Art("ribbon", tint), .borders = {140, 0, 140, 0}, .borderScale = scale});
+    return AddTitle(ribbon, std::move(text), 92, Placement::Fill({100 * scale, 52 * scale, 100 * scale, 16 * scale}));
 }
 
 BarParts AddBar(SceneObject& parent, const Placement& placement, Color color)

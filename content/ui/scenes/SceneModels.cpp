@@ -3,7 +3,7 @@
 namespace content::sets {
 namespace {
 
-constexpr float kTowerX = 5.2f;
+constexpr float kTowerX = 5.8f;
 
 void AddBush(Model& model, Vec3 at, float size)
 {
@@ -62,7 +62,7 @@ Model Roadside()
                                      {{4, 0, -2}, 1.7f},
                                      {{-2, 0, -13}, 1.8f},
                                      {{-4, 0, 11}, 2.4f}})
-        model.Cylinder(radius, 0.02f).Sides(14).Scale(1.3f, 1, 1).At(at).Paint(0x74c84f);
+        model.Lathe({{radius, 0.01f}, {0, 0.012f}}).Sides(24).Scale(1.3f, 1, 1).At(at).Paint(0x74c84f);
     model.Box({60, 0.2f, 0.36f}, 0.06f).At(0, 0.06f, kRoadZ - 2.6f).Repeat(2, {0, 0, 5.2f}).Paint(0xe9e6f0);
     model.Box({1.3f, 0.02f, 0.22f}).At(-13, 0.07f, kRoadZ).Repeat(11, {2.6f, 0, 0}).Paint(0xfff6d6);
 
@@ -70,7 +70,7 @@ Model Roadside()
     AddBush(model, {3.3f, 0, -3}, 0.7f);
     AddBush(model, {-6.2f, 0, 10}, 1.1f);
     AddBush(model, {2.6f, 0, 12.6f}, 1);
-    AddBush(model, {-4.4f, 0, -8}, 0.75f);
+    AddBush(model, {-3.1f, 0, -10.5f}, 0.55f);
     for (const Vec2 at :
          {Vec2(2.2f, -4.6f), {3.1f, -6.4f}, {-2.7f, -5.4f}, {4.3f, 1.6f}, {-4.4f, 1.4f}, {0.4f, -2.4f}}) {
         model.Sphere(0.08f).Sides(5).At(at.x + 0.11f, 0.14f, at.y).Ring(5, Axis::Y, {at.x, 0, at.y}).Paint(0xffffff);
@@ -89,25 +89,25 @@ Model Road()
 Model PrisonWalls()
 {
     Model model;
-    model.Box({40, 2.6f, 1}).At(0, 1.3f, kWallZ);
-    model.Box({40, 0.36f, 1.4f}, 0.08f).At(0, 2.7f, kWallZ).Paint(0xdedede);
-    model.Box({2.3f, 4.2f, 2.3f}, 0.12f).Taper(0.86f, 0.86f).At(kTowerX, 2.1f, kWallZ - 0.3f).Mirror();
-    model.Box({2.8f, 0.6f, 2.8f}, 0.1f).At(kTowerX, 4.4f, kWallZ - 0.3f).Mirror().Paint(0xdedede);
+    model.Box({40, 2, 1}).At(0, 1, kWallZ);
+    model.Box({40, 0.36f, 1.4f}, 0.08f).At(0, 2.1f, kWallZ).Paint(0xdedede);
+    model.Box({2.3f, 3, 2.3f}, 0.12f).Taper(0.86f, 0.86f).At(kTowerX, 1.5f, kWallZ - 0.3f).Mirror();
+    model.Box({2.8f, 0.6f, 2.8f}, 0.1f).At(kTowerX, 3.2f, kWallZ - 0.3f).Mirror().Paint(0xdedede);
     return model;
 }
 
 Model PrisonTrim()
 {
     Model model;
-    model.Box({2, 1, 2}, 0.1f).At(kTowerX, 5.1f, kWallZ - 0.3f).Mirror().Paint(0x3b4470);
-    model.Box({1.5f, 0.55f, 0.1f}, 0.04f).At(kTowerX, 5.15f, kWallZ - 1.3f).Mirror().Paint(0xffe98a).Glowing();
-    model.Cone(2.1f, 1.2f).Sides(4).Turn(0, 45, 0).At(kTowerX, 6.2f, kWallZ - 0.3f).Mirror().Paint(0xf4584c).Faceted();
+    model.Box({2, 1, 2}, 0.1f).At(kTowerX, 3.9f, kWallZ - 0.3f).Mirror().Paint(0x3b4470);
+    model.Box({1.5f, 0.55f, 0.1f}, 0.04f).At(kTowerX, 3.95f, kWallZ - 1.3f).Mirror().Paint(0xffe98a).Glowing();
+    model.Cone(2.1f, 1.2f).Sides(4).Turn(0, 45, 0).At(kTowerX, 5, kWallZ - 0.3f).Mirror().Paint(0xf4584c).Faceted();
     model.Torus(0.34f, 0.035f)
         .Sides(8)
         .Along(Axis::Z)
         .Turn(0, 25, 0)
-        .At(-3.6f, 3.2f, kWallZ)
-        .Repeat(17, {0.45f, 0, 0})
+        .At(-4.5f, 2.6f, kWallZ)
+        .Repeat(21, {0.45f, 0, 0})
         .Paint(0x6d7496);
     return model;
 }

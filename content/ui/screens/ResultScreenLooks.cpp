@@ -21,7 +21,7 @@ constexpr Vec2 kActionSpot{0, 270};
 
 Label& AddHeader(ScreenFrame& frame, std::string text, Tint tint)
 {
-    SceneObject& slot = frame.Slot(Placement::At(anchor::kTop, {0, -350}, {900, 270}), Entrance::FromTop, 0.1f);
+    SceneObject& slot = frame.Slot(Placement::At(anchor::kTop, {0, -330}, {980, 260}), Entrance::FromTop, 0.1f);
     Label& label = AddRibbon(slot, std::move(text), tint, Placement::Fill());
     label.SetFontSize(88);
     return label;
@@ -106,7 +106,7 @@ void AddUnlitStar(SceneObject& socket, std::string name)
 builder::BuilderProgressController& AddStars(ScreenFrame& frame, StarsListener& listener)
 {
     SceneObject& root = AddNode(frame.Content(), "Stars");
-    SceneObject& sockets = frame.Slot(root, Placement::At(anchor::kTop, {0, -590}, {700, 260}), Entrance::Pop, 0.15f);
+    SceneObject& sockets = frame.Slot(root, Placement::At(anchor::kTop, {0, -560}, {700, 260}), Entrance::Pop, 0.15f);
     SceneObject& progress = frame.Slot(root, Placement::At(anchor::kBottom, {0, 460}, {600, 76}), Entrance::Pop, 0.25f);
     const BarParts bar = AddBar(progress, Placement::Fill(), kGold);
     AddIcon(progress, "house", Placement::At(anchor::kRight, {10, 10}, {140, 140}));

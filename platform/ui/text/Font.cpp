@@ -37,11 +37,14 @@ SDL_Rect InkBounds(const SDL_Surface& surface)
 Image Downsampled(const SDL_Surface& surface, const SDL_Rect& block)
 {
     Image image((block.w + kOversampling - 1) / kOversampling, (block.h + kOversampling - 1) / kOversampling, kNoInk);
+    std::vector<int> sums(image.pixels.size());
     for (int y = 0; y < block.h; ++y) {
         const auto* row = static_cast<const Uint32*>(surface.pixels) + (block.y + y) * surface.pitch / 4 + block.x;
         for (int x = 0; x < block.w; ++x)
-            image.At(x / kOversampling, y / kOversampling).a += (row[x] >> 24) / (kOversampling * kOversampling);
+            sums[y / kOversampling * image.width + x / kOversampling] += row[x] >> 24;
     }
+    for (size_t i = 0; i < sums.size(); ++i)
+        image.pixels[i].a = sums[i] / (kOversampling * kOversampling);
     return image;
 }
 
