@@ -7,6 +7,7 @@ void AddAdCommands(Session& session);
 void AddDeviceCommands(Session& session);
 void AddInterfaceCommands(Session& session);
 void AddLevelCommands(Session& session);
+void AddMonkeyCommands(Session& session);
 void AddPictureCommands(Session& session);
 void AddSdkCommands(Session& session);
 void AddSoundCommands(Session& session);
@@ -17,6 +18,7 @@ void AddCommands(Session& session)
     AddDeviceCommands(session);
     AddInterfaceCommands(session);
     AddLevelCommands(session);
+    AddMonkeyCommands(session);
     AddPictureCommands(session);
     AddSdkCommands(session);
     AddSoundCommands(session);
