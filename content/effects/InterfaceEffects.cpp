@@ -111,7 +111,7 @@ Effect WheelSparks()
              .source = {.radius = kWheelRadius},
              .motion = {.speed = {150, 420}, .drag = 1},
              .look = {.sprite = ParticleSprite(Glyph::Streak),
-                      .size = {22, 36},
+                      .size = {36, 56},
                       .sizeOverLife = Pop(),
                       .colors = {kGold, kCream, kWhite},
                       .streak = 0.12f}}};

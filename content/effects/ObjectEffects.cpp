@@ -13,29 +13,6 @@ constexpr Color kExhaust = Color::Hex(0xe6e8f2);
 /// From the lane that objects stand in to just before the ground's face, where solid debris can be seen.
 constexpr Vec3 kBeforeTheFace{0, 0, -1.8f};
 
-/// Solid pieces that are thrown up and tumble down.
-ParticleSetup Debris(MeshPtr mesh, int count, Spread size, Spread speed, Colors colors)
-{
-    return {.emission = {.burst = count},
-            .life = {0.5f, 0.8f},
-            .source = {.heading = {-85, 85}},
-            .motion = {.speed = speed, .gravity = 34, .angle = {0, 360}, .spin = {-500, 500}},
-            .look = {.mesh = std::move(mesh), .size = size, .sizeOverLife = Fade(0.6f), .colors = std::move(colors)}};
-}
-
-ParticleSetup Clods(int count, Spread size, Spread speed)
-{
-    static const MeshPtr clod = [] {
-        Model model;
-        model.Sphere(0.5f).Sides(5).Scale(1, 0.8f, 0.9f).Faceted();
-        return model.Build();
-    }();
-    ParticleSetup clods =
-        Debris(clod, count, size, speed, {kWhite.Shaded(1.15f), kWhite.Shaded(0.9f), kWhite.Shaded(0.7f)});
-    clods.look.material = GroundVfxMaterial();
-    return clods;
-}
-
 /// One of these is made in every frame of digging.
 Effect Digging()
 {

@@ -1,5 +1,8 @@
 #include "content/effects/Particles.h"
 
+#include "content/level/LevelMaterials.h"
+#include "platform/model/Model.h"
+
 namespace content {
 
 SpritePtr ParticleSprite(Glyph glyph)
@@ -121,6 +124,28 @@ ParticleSetup Confetti(int count, float size, float reach)
                      .sizeOverLife = Fade(0.75f),
                      .colors = colors,
                      .flips = 4}};
+}
+
+ParticleSetup Debris(MeshPtr mesh, int count, Spread size, Spread speed, Colors colors)
+{
+    return {.emission = {.burst = count},
+            .life = {0.5f, 0.8f},
+            .source = {.heading = {-85, 85}},
+            .motion = {.speed = speed, .gravity = 34, .angle = {0, 360}, .spin = {-500, 500}},
+            .look = {.mesh = std::move(mesh), .size = size, .sizeOverLife = Fade(0.6f), .colors = std::move(colors)}};
+}
+
+ParticleSetup Clods(int count, Spread size, Spread speed)
+{
+    static const MeshPtr clod = [] {
+        Model model;
+        model.Sphere(0.5f).Sides(5).Scale(1, 0.8f, 0.9f).Faceted();
+        return model.Build();
+    }();
+    ParticleSetup clods =
+        Debris(clod, count, size, speed, {hue::kWhite.Shaded(1.15f), hue::kWhite.Shaded(0.9f), hue::kWhite.Shaded(0.7f)});
+    clods.look.material = GroundVfxMaterial();
+    return clods;
 }
 
 ParticleSetup Twinkle(float perSecond, float size, Vec3 box, Colors colors)

@@ -62,6 +62,10 @@ ParticleSetup Cloud(int count, float size, float reach, Colors colors);
 /// Pictures thrown upward that fall back.
 ParticleSetup Fountain(Glyph glyph, int count, float size, float reach, Colors colors);
 ParticleSetup Confetti(int count, float size, float reach);
+/// Solid pieces that are thrown up and tumble down.
+ParticleSetup Debris(MeshPtr mesh, int count, Spread size, Spread speed, Colors colors);
+/// Debris in the colour of the level's ground.
+ParticleSetup Clods(int count, Spread size, Spread speed);
 
 // Loops, which are in full swing from their first frame.
 /// Sparkles that come and go within a box of that half size.

@@ -1,7 +1,10 @@
+#include "content/effects/Particles.h"
 #include "content/objects/Kit.h"
+#include "game/level/digging/DensityMap.h"
 #include "game/level/objects/explosives/Bomb.h"
 #include "game/level/objects/explosives/Drill.h"
 #include "platform/animation/ClipPlayer.h"
+#include "platform/particles/ParticleSystem.h"
 #include "platform/physics2d/Body2D.h"
 
 namespace content {
@@ -10,6 +13,8 @@ namespace {
 using namespace paint;
 
 constexpr float kBombRadius = 0.65f;
+/// Of a drill's tunnel, which takes in the whole drill and a prisoner.
+constexpr float kBoreRadius = 2;
 constexpr Vec3 kFuseTip{0.42f, 1.78f, 0};
 
 level::DetonatingObject::Setup Detonation(const ObjectSite& site, float radius, float fuse)
@@ -87,10 +92,30 @@ MeshPtr DrillBitMesh()
     return bit.Build();
 }
 
+/// Returns the player that makes the drill spin, rattle and throw dirt.
+ClipPlayer& BuildDrillModel(SceneObject& drill)
+{
+    static const MeshPtr bodyMesh = DrillBodyMesh();
+    static const MeshPtr bitMesh = DrillBitMesh();
+    SceneObject& model = drill.AddChild("Model");
+    model.Add<MeshRenderer>({bodyMesh});
+    model.AddChild("Bit", {0, 1.04f, 0}).Add<MeshRenderer>({bitMesh});
+
+    SceneObject& dirt = drill.AddChild("Dirt", {0, 2.2f, -0.5f});
+    dirt.SetActive(false);
+    dirt.Add<ParticleSystem>(With(Clods(0, {0.3f, 0.7f}, {5, 11}), [](ParticleSetup& spray) {
+        spray.emission = {.perSecond = 45, .loops = true};
+        spray.source = {.radius = {0.3f, 1.2f}};
+        spray.playsOnEnable = true;
+    }));
+
+    Clip boring = Clip(0.25f).Looping().Active("Dirt", 1);
+    return drill.Add<ClipPlayer>({boring.TurnY("Bit", Keys::FromTo(0, 360)).MoveX("Model", Keys::Wave(0.05f, 0, 0, 3))});
+}
+
 level::DrillEnd& BuildDrillNose(SceneObject& drill)
 {
-    // The hole is 0.7 of this, and so takes in the whole drill and a prisoner.
-    constexpr float kCutRadius = 2.6f;
+    constexpr float kCutRadius = kBoreRadius / level::DensityMap::kIsoLevel;
     SceneObject& nose = drill.AddChild("Nose", {0, 1, 0});
     nose.GetTransform().SetLocalScale(Vec3(kCutRadius));
     auto& collider = nose.Add<CircleCollider2D>({.radius = 0.55f / kCutRadius, .material = {0}});
@@ -105,17 +130,13 @@ void ReadDrill(const ObjectSite& site)
     constexpr float kSpeed = 9;
     constexpr float kMass = 40;
     constexpr float kDamping = 5;
-    static const MeshPtr bodyMesh = DrillBodyMesh();
-    static const MeshPtr bitMesh = DrillBitMesh();
 
-    // Half out of the ground's face, so that it shows while it is buried.
+    // Half out of the ground's face, so that its buried nose shows.
     SceneObject& object = Place(site, Layers::kItem, world::kFaceZ - 0.1f);
-    PointUpAt(object, ReadAngle(site, 0));
-    SceneObject& model = object.AddChild("Model");
-    model.Add<MeshRenderer>({bodyMesh});
-    model.AddChild("Bit", {0, 1.04f, 0}).Add<MeshRenderer>({bitMesh});
-    const Clip boring =
-        Clip(0.25f).Looping().TurnY("Bit", Keys::FromTo(0, 360)).MoveX("Model", Keys::Wave(0.05f, 0, 0, 3));
+    const float angle = ReadAngle(site, 0);
+    PointUpAt(object, angle);
+    // The nose cuts ahead of the drill, so the tunnel's first stretch has to be there already.
+    site.rooms.push_back(Rect::FromCenter(site.At() - Rotated({1, 0}, angle), Vec2(2 * kBoreRadius)));
 
     object.Add<CircleCollider2D>({.radius = 0.5f, .material = {0}});
     object.Add<Body2D>({.type = BodyType2D::Kinematic,
@@ -127,7 +148,7 @@ void ReadDrill(const ObjectSite& site)
     auto& drill = object.Add<level::Drill>({.detonation = Detonation(site, 3.5f, fuse),
                                             .drillPower = kMass * kDamping * kSpeed,
                                             .noseCollider = &BuildDrillNose(object),
-                                            .animation = &object.Add<ClipPlayer>({boring})});
+                                            .animation = &BuildDrillModel(object)});
     ReportTo(object, drill, level::SceneObjectType::DetonatingObject);
 }
 

@@ -15,12 +15,12 @@ constexpr Color kBeam = Color::Hex(0xff2438);
 /// Only the points take the palette's colour.
 MeshPtr SpikeMesh()
 {
-    constexpr Vec3 kNextRow{0, 0, 1.05f};
+    constexpr Vec3 kNextRow{0, 0, 1.3f};
     Model tile;
-    tile.Box({1, 0.22f, 3.2f}).At(0, 0.09f, 0.1f).Paint(kIron).Untinted();
+    tile.Box({1, 0.22f, 3.2f}).At(0, 0.09f, 0.1f).Paint(kSteelDark).Untinted();
     tile.Box({1, 0.3f, 0.1f}).At(0, 0.05f, -1.5f).Paint(kWarning).Stripes(kIron, 2, Axis::X).Untinted();
-    tile.Cone(0.44f, 0.6f, 0.2f).Sides(6).At(0, 0.5f, -0.95f).Repeat(3, kNextRow).Glossy();
-    tile.Cone(0.2f, 0.5f).Sides(6).At(0, 1.05f, -0.95f).Repeat(3, kNextRow).Paint(kDanger).Untinted();
+    tile.Cone(0.44f, 0.6f, 0.2f).Sides(6).At(0, 0.5f, -0.95f).Repeat(2, kNextRow).Glossy();
+    tile.Cone(0.2f, 0.5f).Sides(6).At(0, 1.05f, -0.95f).Repeat(2, kNextRow).Paint(kDanger).Untinted();
     return tile.Build();
 }
 
@@ -34,7 +34,7 @@ void ReadSpikes(const ObjectSite& site)
         {.tilesRoot = Anchor(object, "Tiles", {(1 - width) / 2, 0, 0}), .tilesCount = static_cast<int>(width)});
 
     const Vec2 from = Rotated({-width / 2, 0}, angle - 90);
-    const Vec2 to = Rotated({width / 2, 2.5f}, angle - 90);
+    const Vec2 to = Rotated({width / 2, 3}, angle - 90);
     site.OpenRoom(std::min(from.x, to.x), std::max(from.x, to.x), std::abs(to.y - from.y), std::min(from.y, to.y));
 }
 

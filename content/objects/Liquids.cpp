@@ -18,13 +18,19 @@ struct LiquidLook {
     Color deep, shallow, foam;
 };
 
-constexpr LiquidLook kWater{Color::Hex(0x1467e0, 0.72f), Color::Hex(0x3cc6ff, 0.55f), Color::Hex(0xe2f8ff)};
+constexpr LiquidLook kWater{Color::Hex(0x1467e0, 0.45f), Color::Hex(0x3cc6ff, 0.3f), Color::Hex(0xe2f8ff)};
 constexpr LiquidLook kAcid{Color::Hex(0x2fb812, 0.95f), Color::Hex(0xa8ff1e, 0.9f), Color::Hex(0xeaff8a)};
 
 /// The object's origin is the middle of the brim, in the plane of the ground's face.
 void AddLiquidLook(SceneObject& object, Vec2 size, const LiquidLook& look)
 {
     const float height = size.y - kFreeboard;
+    // The colour is mostly in the backing, so that what swims in front of it stays clear.
+    Model backing;
+    backing.Box({size.x, height, 1.4f}).At(0, -kFreeboard - height / 2, world::kBackWallZ - 0.7f).Paint(look.deep.WithAlpha(1), look.shallow.WithAlpha(1)).Glowing();
+    backing.Box({size.x, 0.05f, world::kBackWallZ}).At(0, 0.03f - size.y, world::kBackWallZ / 2).Paint(look.deep.WithAlpha(1)).Glowing();
+    backing.AddTo(object.AddChild("Backing"));
+
     Model body;
     body.Quad({size.x, world::kBackWallZ}).Turn(90, 0, 0).At(0, -kFreeboard, world::kBackWallZ / 2).Paint(look.shallow);
     body.Quad({size.x, height}).At(0, -kFreeboard - height / 2, 0.02f).Paint(look.deep, look.shallow);

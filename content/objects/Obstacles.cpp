@@ -112,6 +112,7 @@ void ReadBoulder(const ObjectSite& site)
     Place(site, Layers::kObstacle).GetTransform().SetLocalPosition({site.At() + Vec2(0, radius), world::kActorZ});
 
     const MaterialPtr stone = Material::Lit();
+    stone->brightness = 1.4f;
     Model boulder;
     boulder.Sphere(radius * 1.04f).Sides(9).Turn(60, 20, 10).Faceted().Paint(0xc4c4c4, 0xffffff);
     for (const Vec3 lump : {Vec3(0.4f, 0.3f, -0.58f), Vec3(-0.45f, -0.1f, -0.62f), Vec3(0.15f, -0.55f, -0.55f)})

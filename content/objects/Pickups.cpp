@@ -17,6 +17,30 @@ NAMED_ENUM(TreasureLook, Chest, Gem, Sack);
 constexpr float kSpinningZ = world::kPickupZ - 0.5f;
 constexpr int kMaxRow = 30;
 
+/// Gold is close to the colour of sand, so loot gets a dark contour: a slightly larger copy of it, inside out.
+MeshPtr Contoured(const Model& model, float scale = 1)
+{
+    constexpr float kWidth = 0.07f;
+    const MeshPtr mesh = model.Build();
+    const auto contour = std::make_shared<Mesh>(*mesh);
+    for (size_t i = 0; i < mesh->vertices.size(); ++i) {
+        // Faces that meet at a sharp edge must move together.
+        Vec3 outward(0);
+        for (size_t other = 0; other < mesh->vertices.size(); ++other)
+            if (glm::distance(mesh->vertices[i], mesh->vertices[other]) < 1e-3f)
+                outward += mesh->normals[other];
+        contour->vertices[i] += Normalized(outward) * kWidth;
+    }
+    std::ranges::reverse(contour->triangles);
+    contour->colors.assign(mesh->vertices.size(), Color32::From(Color::Hex(0x5a2c0e)));
+    contour->finishes.assign(mesh->vertices.size(), {.glowing = true});
+
+    Model both;
+    both.Add(mesh).Scale(scale);
+    both.Add(contour).Scale(scale);
+    return both.Build();
+}
+
 MeshPtr KeyMesh()
 {
     Model key;
@@ -24,23 +48,23 @@ MeshPtr KeyMesh()
     key.Box({0.26f, 1.15f, 0.24f}, 0.08f).At(0, -0.38f).Paint(kGold).Glossy();
     key.Box({0.46f, 0.14f, 0.3f}, 0.05f).At(0, -0.04f).Paint(kGoldDark);
     key.Box({0.4f, 0.18f, 0.2f}).At(0.28f, -0.8f).Repeat(2, {0, 0.3f, 0}).Paint(kGold);
-    return key.Build();
+    return Contoured(key, 1.2f);
 }
 
 MeshPtr GoldBarMesh()
 {
     Model bar;
     bar.Box({1.35f, 0.56f, 0.8f}, 0.07f).Taper(0.76f, 0.62f).Turn(-18, 0, 0).Paint(kGoldDark, kGoldLight).Glossy();
-    return bar.Build();
+    return Contoured(bar, 1.05f);
 }
 
-MeshPtr CoinMesh()
+Model CoinModel()
 {
     Model coin;
     coin.Cylinder(0.56f, 0.2f, 0.05f).Sides(12).Along(Axis::Z).Paint(kGold).Glossy();
     coin.Cylinder(0.42f, 0.22f).Sides(12).Along(Axis::Z).Paint(kGoldDark);
     coin.Extrude(StarOutline(5, 0.36f, 0.17f), 0.28f).Paint(kGoldLight).Glowing();
-    return coin.Build();
+    return coin;
 }
 
 MeshPtr ChestMesh()
@@ -55,7 +79,7 @@ MeshPtr ChestMesh()
     chest.Box({0.09f, 0.2f, 0.05f}).At(0, -0.07f, -0.62f).Paint(kIron);
     Model turned;
     turned.Add(chest).Turn(0, 16, 0);
-    return turned.Build();
+    return Contoured(turned);
 }
 
 MeshPtr GemMesh()
@@ -63,7 +87,7 @@ MeshPtr GemMesh()
     Model gem;
     gem.Lathe({{0, -0.7f}, {0.82f, 0.2f}}).Sides(7).Faceted().Paint(kGoldDark, kGold).Glossy();
     gem.Lathe({{0.82f, 0.2f}, {0.5f, 0.58f}, {0, 0.58f}}).Sides(7).Faceted().Paint(kGoldLight, 0xfffbd8).Glossy();
-    return gem.Build();
+    return Contoured(gem);
 }
 
 MeshPtr SackMesh()
@@ -73,8 +97,8 @@ MeshPtr SackMesh()
         .Sides(10)
         .Paint(0xe3c28a, 0xfff1cf);
     sack.Cylinder(0.3f, 0.14f).Sides(8).At(0, 0.45f).Paint(kWoodDark);
-    sack.Add(CoinMesh()).Scale(0.68f).Turn(8, 0, 0).At(0, -0.2f, -0.7f);
-    return sack.Build();
+    sack.Add(CoinModel()).Scale(0.68f).Turn(8, 0, 0).At(0, -0.2f, -0.7f);
+    return Contoured(sack);
 }
 
 const MeshPtr& TreasureMesh(TreasureLook look)
@@ -132,7 +156,7 @@ void ReadGoldBars(const ObjectSite& site)
 
 void ReadCoins(const ObjectSite& site)
 {
-    static const MeshPtr mesh = CoinMesh();
+    static const MeshPtr mesh = Contoured(CoinModel());
     for (SceneObject* object : ReadRow(site)) {
         const float phase = object->GetTransform().Position().x * 0.13f;
         AddFloatingModel(*object, mesh, Clip(1.8f).TurnY("", Keys::Wave(45, phase)));

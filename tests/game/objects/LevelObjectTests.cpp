@@ -152,7 +152,7 @@ TEST_F(HallTest, ARestartPutsOutABurningFuse)
 
 TEST_F(HallTest, ADrillBoresAWayThroughGroundAndWalls)
 {
-    Play(R"({"kind": "drill", "at": [14, -10.2], "distance": 17}, {"kind": "wall", "at": [22, -12]})", 13);
+    Play(R"({"kind": "drill", "at": [14, -10], "distance": 17}, {"kind": "wall", "at": [22, -12]})", 13);
     EXPECT_TRUE(IsWon());
 }
 
@@ -252,7 +252,7 @@ TEST_F(HallTest, TheCarFollowsThePlayersSkinAndLeavesTheLevel)
 TEST_F(HallTest, PraiseIsDroppedWhileOneShowsOrJustHasUnlessItIsForced)
 {
     Load("");
-    session.Do("until screen Game");
+    Until([] { return SceneObject::FindFirst<ui::GuiPerfect>() != nullptr; });
     PerfectsController& perfects = *SceneObject::FindFirst<PerfectsController>();
     const auto shown = [] {
         std::string names;
