@@ -142,8 +142,8 @@ ParticleSetup Clods(int count, Spread size, Spread speed)
         model.Sphere(0.5f).Sides(5).Scale(1, 0.8f, 0.9f).Faceted();
         return model.Build();
     }();
-    ParticleSetup clods =
-        Debris(clod, count, size, speed, {hue::kWhite.Shaded(1.15f), hue::kWhite.Shaded(0.9f), hue::kWhite.Shaded(0.7f)});
+    ParticleSetup clods = Debris(clod, count, size, speed,
+                                 {hue::kWhite.Shaded(1.15f), hue::kWhite.Shaded(0.9f), hue::kWhite.Shaded(0.7f)});
     clods.look.material = GroundVfxMaterial();
     return clods;
 }

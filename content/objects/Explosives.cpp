@@ -110,7 +110,8 @@ ClipPlayer& BuildDrillModel(SceneObject& drill)
     }));
 
     Clip boring = Clip(0.25f).Looping().Active("Dirt", 1);
-    return drill.Add<ClipPlayer>({boring.TurnY("Bit", Keys::FromTo(0, 360)).MoveX("Model", Keys::Wave(0.05f, 0, 0, 3))});
+    return drill.Add<ClipPlayer>(
+        {boring.TurnY("Bit", Keys::FromTo(0, 360)).MoveX("Model", Keys::Wave(0.05f, 0, 0, 3))});
 }
 
 level::DrillEnd& BuildDrillNose(SceneObject& drill)

@@ -27,8 +27,14 @@ void AddLiquidLook(SceneObject& object, Vec2 size, const LiquidLook& look)
     const float height = size.y - kFreeboard;
     // The colour is mostly in the backing, so that what swims in front of it stays clear.
     Model backing;
-    backing.Box({size.x, height, 1.4f}).At(0, -kFreeboard - height / 2, world::kBackWallZ - 0.7f).Paint(look.deep.WithAlpha(1), look.shallow.WithAlpha(1)).Glowing();
-    backing.Box({size.x, 0.05f, world::kBackWallZ}).At(0, 0.03f - size.y, world::kBackWallZ / 2).Paint(look.deep.WithAlpha(1)).Glowing();
+    backing.Box({size.x, height, 1.4f})
+        .At(0, -kFreeboard - height / 2, world::kBackWallZ - 0.7f)
+        .Paint(look.deep.WithAlpha(1), look.shallow.WithAlpha(1))
+        .Glowing();
+    backing.Box({size.x, 0.05f, world::kBackWallZ})
+        .At(0, 0.03f - size.y, world::kBackWallZ / 2)
+        .Paint(look.deep.WithAlpha(1))
+        .Glowing();
     backing.AddTo(object.AddChild("Backing"));
 
     Model body;

@@ -4,6 +4,7 @@
 #include "game/level/objects/devices/PipeBase.h"
 #include "game/level/objects/devices/TiledLadder.h"
 #include "game/level/objects/explosives/Bomb.h"
+#include "game/level/objects/explosives/Drill.h"
 #include "game/level/objects/hazards/CameraObstacle.h"
 #include "game/level/objects/obstacles/DynamicObstacle.h"
 #include "game/level/objects/obstacles/WoodenObstacle.h"
@@ -12,6 +13,7 @@
 #include "game/shell/state/GameStatistics.h"
 #include "game/shell/tuning/GameConfig.h"
 #include "game/ui/widgets/hud/GuiPerfect.h"
+#include "platform/engine/Engine.h"
 #include "platform/physics3d/Body3D.h"
 #include "tests/game/objects/Hall.h"
 
@@ -152,8 +154,20 @@ TEST_F(HallTest, ARestartPutsOutABurningFuse)
 
 TEST_F(HallTest, ADrillBoresAWayThroughGroundAndWalls)
 {
-    Play(R"({"kind": "drill", "at": [14, -10], "distance": 17}, {"kind": "wall", "at": [22, -12]})", 13);
+    Play(R"({"kind": "drill", "at": [14, -10], "distance": 20}, {"kind": "wall", "at": [22, -12]})", 13);
     EXPECT_TRUE(IsWon());
+}
+
+TEST_F(HallTest, ADrillGoesItsDistanceAtALowFrameRateToo)
+{
+    Load(R"({"kind": "drill", "at": [10, -4], "distance": 12})");
+    Drill& drill = *All<Drill>().at(0);
+    std::optional<float> end;
+    drill.OnDetonatingStarted.Subscribe(&session, [&](auto&) { end = drill.GetTransform().Position().x; });
+    drill.BombActivate();
+    for (int frame = 0; frame < 60; ++frame)
+        Engine::RunFrame(1 / 30.0f);
+    EXPECT_NEAR(end.value(), 22, 1);
 }
 
 TEST_F(HallTest, ACrateStopsAWalkerAndBreaksOnlyWhenItFalls)

@@ -1,6 +1,5 @@
 #include "game/level/objects/explosives/Drill.h"
 
-#include "framework/core/scheduling/Scheduler.h"
 #include "game/level/objects/SceneObjectTyper.h"
 #include "game/level/objects/explosives/CutGround.h"
 #include "game/level/objects/obstacles/BaseObstacle.h"
@@ -8,7 +7,6 @@
 #include "game/shell/tuning/GameConfig.h"
 #include "game/ui/widgets/Effects.h"
 #include "platform/animation/ClipPlayer.h"
-#include "platform/core/Time.h"
 #include "platform/physics2d/Body2D.h"
 
 namespace game::level {
@@ -49,7 +47,6 @@ void Drill::BombActivate()
         return;
     DetonatingObject::BombActivate();
     setup_.noseCollider->Activate();
-    Scheduler::Instance().ScheduleMethod(this, {this, &Drill::Push}, Time::FixedDeltaTime());
     if (setup_.animation)
         setup_.animation->Play();
 }
@@ -68,9 +65,10 @@ void Drill::OnDestroy()
         setup_.noseCollider->Deactivate();
 }
 
-void Drill::Push()
+void Drill::OnFixedUpdate()
 {
-    if (Body2D* body = Body())
+    // In every step, not every frame: how far it gets must not depend on the frame rate.
+    if (Body2D* body = IsActivated() ? Body() : nullptr)
         body->AddForce(GetTransform().Up() * setup_.drillPower);
 }
 

@@ -49,7 +49,7 @@ public:
 
 private:
     void OnDestroy() override;
-    void Push();
+    void OnFixedUpdate() override;
 
     Setup setup_;
 };
