@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# installed-game.sh BUILD_FOLDER: installs the game under a fresh prefix, starts it in a real window from another
+# folder, wins the first level with the mouse, ends it with SIGTERM and looks for the save. Run it under xvfb-run.
+set -euo pipefail
+
+build=$1
+sandbox=$(mktemp -d)
+game=
+trap '[[ -z $game ]] || kill -KILL "$game" 2>/dev/null; rm -rf "$sandbox"' EXIT
+export XDG_DATA_HOME=$sandbox/data XDG_CACHE_HOME=$sandbox/cache ALSOFT_DRIVERS=null
+saves=$XDG_DATA_HOME/tunnelbreak
+
+fail() {
+    echo "$1" >&2
+    cat "$sandbox/log" >&2
+    exit 1
+}
+
+# Repeats an action until the analytics journal shows an event. A busy machine only makes this take longer.
+repeat_until_event() {
+    local event=$1
+    shift
+    for _ in $(seq 60); do
+        grep -qs "$event" "$saves/sdk/reporting.jsonl" && return
+        kill -0 "$game" || fail "The game ended before $event."
+        "$@"
+        sleep 1
+    done
+    fail "There was no $event."
+}
+
+click() { xdotool mousemove "$1" "$2" click 1; }
+
+dig() {
+    xdotool mousemove 150 300 mousedown 1
+    for step in $(seq 45); do
+        xdotool mousemove $((150 + step * 3)) $((300 + step * 9)) sleep 0.04
+    done
+    xdotool mouseup 1
+}
+
+cmake --install "$build" --prefix "$sandbox/prefix" >/dev/null
+game_file=$sandbox/prefix/bin/tunnelbreak
+cd /
+
+env -u DISPLAY "$game_file" 2>"$sandbox/log" && fail "Without a display the game should not start."
+grep -q "cannot run" "$sandbox/log" || fail "Without a display the game should say why it cannot start."
+
+"$game_file" 2>"$sandbox/log" &
+game=$!
+# Accept lies in the open ground of the start screen, so the same click also starts the level.
+repeat_until_event level_start click 270 680
+repeat_until_event level_finish dig
+
+kill -TERM "$game"
+wait "$game" || fail "The game did not end cleanly."
+game=
+grep -q '"current_level": 2' "$saves/preferences.json" || fail "The win was not saved."
+! grep -q '^\[error\]' "$sandbox/log" || fail "Errors were logged."
