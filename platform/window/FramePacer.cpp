@@ -11,26 +11,41 @@ constexpr float kOnTime = 1.2f;
 constexpr float kPatienceSeconds = 3;
 /// One long frame is loading, not a slow machine.
 constexpr float kLongestCountedFrame = 0.1f;
+/// A frame that works for less than this share of its period could afford more.
+constexpr float kEasy = 0.6f;
 
 } // namespace
 
 float FramePacer::WaitForFrame(int frameRate)
 {
-    const std::chrono::duration<float> period(1.0f / (frameRate > 0 ? frameRate : 60));
+    using Seconds = std::chrono::duration<float>;
+    const Seconds period(1.0f / (frameRate > 0 ? frameRate : 60));
+    Judge(Seconds(Clock::now() - lastFrame_).count(), period.count());
+
     const auto due = lastFrame_ + std::chrono::duration_cast<Clock::duration>(period);
     std::this_thread::sleep_until(due);
-
     const auto now = Clock::now();
-    const float elapsed = std::chrono::duration<float>(now - lastFrame_).count();
-    if (elapsed < period.count() * kOnTime) {
-        lastFrame_ = due;
-        lateSeconds_ = std::max(0.0f, lateSeconds_ - period.count());
-        return period.count();
+    const Seconds elapsed = now - lastFrame_;
+    const bool isOnTime = elapsed < period * kOnTime;
+    lastFrame_ = isOnTime ? due : now;
+    return (isOnTime ? period : elapsed).count();
+}
+
+void FramePacer::Judge(float workSeconds, float period)
+{
+    if (struggling_) {
+        easySeconds_ = std::max(0.0f, easySeconds_ + (workSeconds < period * kEasy ? period : -period));
+        struggling_ = easySeconds_ < recoverySeconds_;
+        return;
     }
-    lastFrame_ = now;
-    lateSeconds_ += std::min(elapsed, kLongestCountedFrame);
-    struggling_ = struggling_ || lateSeconds_ > kPatienceSeconds;
-    return elapsed;
+    const bool isLate = workSeconds > period * kOnTime;
+    lateSeconds_ = std::max(0.0f, lateSeconds_ + (isLate ? std::min(workSeconds, kLongestCountedFrame) : -period));
+    if (lateSeconds_ > kPatienceSeconds) {
+        struggling_ = true;
+        lateSeconds_ = 0;
+        easySeconds_ = 0;
+        recoverySeconds_ *= 2;
+    }
 }
 
 void FramePacer::Restart()

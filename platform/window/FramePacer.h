@@ -11,14 +11,19 @@ public:
     float WaitForFrame(int frameRate);
     /// Forgets the time since the last frame.
     void Restart();
-    /// True once most frames of a few seconds have been late. It stays true.
+    /// True once most frames of a few seconds have been late, until a spell of frames has left time to spare.
     bool IsStruggling() const { return struggling_; }
 
 private:
     using Clock = std::chrono::steady_clock;
 
+    void Judge(float workSeconds, float period);
+
     Clock::time_point lastFrame_ = Clock::now();
     float lateSeconds_ = 0;
+    float easySeconds_ = 0;
+    /// Doubles with each relapse, so that a machine on the edge does not flip back and forth.
+    float recoverySeconds_ = 2;
     bool struggling_ = false;
 };
 
