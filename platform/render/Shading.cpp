@@ -29,7 +29,9 @@ Color32 Shading::ColorOf(int vertex, Vec3 position, Vec3 normal) const
     const Finish finish = mesh_.finishes.empty() ? Finish{} : mesh_.finishes[vertex];
     Color color = mesh_.colors.empty() ? Color::White() : mesh_.colors[vertex].ToColor();
     color = color * (finish.untinted ? Color::White().WithAlpha(material_.color.a) : material_.color);
-    color = color.Shaded(material_.brightness * (1 - material_.depthShade * mesh_.vertices[vertex].z));
+    const float brightness = material_.brightness * (1 - material_.depthShade * mesh_.vertices[vertex].z);
+    if (brightness != 1)
+        color = Enriched(color.Shaded(brightness), color, 2.4f * (1 - brightness));
     if (material_.lit && !finish.glowing)
         color = Illuminate(color, position, normal, finish.glossy);
     return StreamColor(color + material_.emission.WithAlpha(0), material_.blend);

@@ -91,7 +91,7 @@ Image Snapshot(const Mesh& mesh, const SnapshotStyle& style)
     const float size = std::max(glm::length(bounds.Size()), 1e-3f);
     list.BeginPass(FittedView(style.frame ? Corners(bounds) : mesh.vertices, placement, size, style), Color::Clear());
     list.AddMesh(shown, material, placement);
-    const Image picture = Graphics::Render(list, style.width * 2, style.height * 2).Resized(style.width, style.height);
+    const Image picture = Graphics::Render(list, style.width, style.height);
     return style.outlineWidth > 0 ? Outlined(picture, style.outlineWidth, style.outlineColor) : picture;
 }
 

@@ -75,12 +75,12 @@ void Target::BindFinishedPicture()
 Image Target::Read()
 {
     BindFinishedPicture();
-    Image upsideDown(width_, height_);
-    glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, upsideDown.pixels.data());
     Image image(width_, height_);
-    for (int y = 0; y < height_; ++y)
-        for (int x = 0; x < width_; ++x)
-            image.At(x, y) = Unpremultiplied(upsideDown.At(x, height_ - 1 - y));
+    glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+    // GL counts rows from the bottom.
+    for (int y = 0; y < height_ / 2; ++y)
+        std::swap_ranges(&image.At(0, y), &image.At(0, y) + width_, &image.At(0, height_ - 1 - y));
+    std::ranges::transform(image.pixels, image.pixels.begin(), Unpremultiplied);
     return image;
 }
 
