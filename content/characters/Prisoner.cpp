@@ -30,14 +30,14 @@ namespace {
 using namespace level;
 
 // The feel. The walking force of 130 gives this mass 26 units/s², just under the prisoner's gravity of 29.4: it gets
-// up slopes of less than 40 degrees and slides down steeper ones. The drags make that 6.5 units/s on the level and
+// up slopes of up to 35 degrees and slides down steeper ones. The drags make that 6.5 units/s on the level and
 // 14.7 in a fall. Walking has no friction, so nothing in the ground can snag. Every recorded solution depends on these.
 constexpr float kMass = world::kPrisonerMass;
 constexpr Vec2 kDrag{4, world::kPrisonerFallDrag};
 /// A swimmer sinks at 1.8 units/s.
 constexpr Vec2 kSwimmingDrag{4, 16};
-/// With the ground's 0.4 it holds a standing prisoner on any slope it can climb.
-constexpr float kStandingFriction = 2;
+/// With the ground's 0.4 it holds a standing prisoner on a slope of 45 degrees.
+constexpr float kStandingFriction = 2.5f;
 
 constexpr float kHalfWidth = world::kPrisonerWidth / 2;
 constexpr float kChestHeight = world::kPrisonerHeight / 2;
@@ -86,6 +86,8 @@ DirectableCharacter::Walking Walking(SceneObject& facing)
             .obstaclesCheckersController = &Probe(facing, "ObstacleProbe", {0, 0.65f, kHalfWidth}, 0.3f, kWalls),
             .staticPhysicsMaterial = {.friction = kStandingFriction},
             .dynamicPhysicsMaterial = {.friction = 0},
+            .slopeMask = kWalls,
+            .slipAngle = 36,
             .forceApplyingCurve = EaseCurve(Ease::OutQuad),
             .forceApplyingDuration = 1.2f,
             .forceFactorRange = {0.65f, 1},
@@ -187,7 +189,12 @@ void BuildPrisoner(SceneObject& root)
     auto& character = facing.Add<DirectableCharacter>(std::move(parts), Walking(facing));
 
     root.AddChild("Spacing", {0, kChestHeight, 0})
-        .Add<CrowdSpacing>({.character = &character, .radius = 0.4f, .acceleration = 42, .groundMask = kFooting});
+        .Add<CrowdSpacing>({.character = &character,
+                            .radius = 0.4f,
+                            .acceleration = 46,
+                            .groundMask = kFooting,
+                            .figure = &fighter.GetTransform(),
+                            .huddleOffsets = {{-0.6f, 0.25f, 0.8f}, {0.4f, 0, -0.7f}, {0.2f, 0.1f, 1.7f}}});
     root.Add<CharacterWrapper>({.character = &character});
     root.Add<CollisionReporter>({.target = &character});
     root.Add<SceneObjectTyper>({.objectType = SceneObjectType::Character, .target = &character});

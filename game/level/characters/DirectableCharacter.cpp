@@ -3,6 +3,7 @@
 #include "game/level/characters/checkers/RaycastChecker.h"
 #include "game/level/characters/checkers/SphereChecker.h"
 #include "game/shell/state/GameStatistics.h"
+#include "platform/physics2d/Physics2D.h"
 #include "platform/tween/Tweens.h"
 
 namespace game::level {
@@ -44,8 +45,18 @@ void DirectableCharacter::MoveToTargetPosition(std::optional<Vec2>, bool)
 
 void DirectableCharacter::StopMoving()
 {
-    MainCollider()->SetMaterial(walking_.staticPhysicsMaterial);
+    MainCollider()->SetMaterial(IsSlipping() ? walking_.dynamicPhysicsMaterial : walking_.staticPhysicsMaterial);
     SetIsForceEnabled(false);
+}
+
+bool DirectableCharacter::IsSlipping() const
+{
+    if (!IsGrounded())
+        return false;
+    const Rect bounds = MainCollider()->WorldBounds();
+    const std::optional<Hit2D> ground =
+        Physics2D::Raycast(bounds.Center(), {0, -1}, bounds.height, ContactFilter2D::Solids(walking_.slopeMask));
+    return ground && -glm::dot(ground->normal, CurrentDirection()) > std::sin(walking_.slipAngle * kDegToRad);
 }
 
 bool DirectableCharacter::IsBlocked() const

@@ -17,6 +17,9 @@ public:
         /// Worn while standing and while walking.
         PhysicsMaterial2D staticPhysicsMaterial;
         PhysicsMaterial2D dynamicPhysicsMaterial;
+        /// Facing up a slope of these layers that is steeper than `slipAngle`, a prisoner has no grip and slides back.
+        LayerMask slopeMask = 0;
+        float slipAngle = 90;
         /// The push eases between the ends of `forceFactorRange` as the prisoner starts and stops.
         Curve forceApplyingCurve = Curve::Linear();
         float forceApplyingDuration = 0;
@@ -45,6 +48,7 @@ public:
 private:
     void ProcessDirectionChange() override;
     bool IsBlocked() const;
+    bool IsSlipping() const;
 
     Walking walking_;
     DirectionType directionType_ = DirectionType::None;

@@ -8,7 +8,8 @@ namespace game::level {
 class DirectableCharacter;
 
 /// Prisoners pass through one another, so they can neither pile up nor jam a tunnel. This keeps those who land on one
-/// spot from looking like one: the hindmost shuffles back into the queue. It sits at the height of the chest.
+/// spot from looking like one: the hindmost shuffles back into the queue, and where there is no room for one
+/// their models huddle. It sits at the height of the chest.
 class CrowdSpacing final : public Component {
 public:
     struct Setup {
@@ -19,6 +20,10 @@ public:
         float acceleration = 0;
         /// Nobody is shuffled to where none of these layers is underfoot.
         LayerMask groundMask = 0;
+        /// Holds the model, and is moved aside for show.
+        Ref<Transform> figure;
+        /// Where the second, third... prisoner on one spot is shown, along the world's axes.
+        std::vector<Vec3> huddleOffsets;
     };
 
     explicit CrowdSpacing(Setup setup) : setup_(std::move(setup)) {}
@@ -26,11 +31,16 @@ public:
 private:
     void OnFixedUpdate() override;
 
-    bool IsCrowdingAnother();
+    void FindNeighbours();
+    bool IsCrowdingAnother() const;
     bool HasGroundBehind() const;
+    Vec3 PlaceInHuddle() const;
 
     Setup setup_;
-    std::vector<Collider2D*> neighbours_;
+    std::vector<Collider2D*> colliders_;
+    /// Valid within one step.
+    std::vector<const DirectableCharacter*> neighbours_;
+    Vec3 figureOffset_{0};
 };
 
 } // namespace game::level

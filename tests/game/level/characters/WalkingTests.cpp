@@ -91,6 +91,16 @@ TEST_P(Climbing, OnlyGentleRampsAreClimbedAndNobodyFidgetsBeforeASteepOne)
 INSTANTIATE_TEST_SUITE_P(Walking, Climbing,
                          testing::Values(Ramp{20, true}, Ramp{30, true}, Ramp{40, false}, Ramp{50, false}));
 
+TEST(Walking, APrisonerSlidesBrisklyDownAShaftThatLeansBack)
+{
+    Breakout game(R"("depth": 26, "holes": [{"tunnel": [[5, -3], [13, -5], [13, -9], [5, -16]]}])");
+    const BaseCharacter& prisoner = game.Member();
+    game.Open();
+    game.Until("the shaft", [&] { return prisoner.Position().y < -10; });
+    game.Until(
+        "its foot", [&] { return prisoner.Position().y < -16.5f; }, 2.5f);
+}
+
 TEST(Walking, AGroupQueuesAtAWall)
 {
     Breakout game(kHall, Breakout::Party::Four);
