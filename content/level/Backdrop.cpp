@@ -100,7 +100,7 @@ void BuildClouds(SceneObject& sky, const Rect& area, RandomGenerator& random)
 void BuildSky(SceneObject& root, const Rect& area, RandomGenerator& random)
 {
     static const SpritePtr plain = GradientSprite([](float) { return 1.0f; });
-    static const SpritePtr glow = GradientSprite([](float height) { return 0.38f * (1 - height) * (1 - height); });
+    static const SpritePtr glow = GradientSprite([](float height) { return 0.24f * (1 - height) * (1 - height); });
 
     SceneObject& sky = root.AddChild("Sky");
     sky.Add<level::LevelTopBackground>(Place(sky, area, plain));
