@@ -8,6 +8,7 @@
 #include "game/level/objects/obstacles/StaticObstacle.h"
 #include "platform/model/Model.h"
 #include "platform/physics2d/Collider2D.h"
+#include "platform/physics3d/Collider3D.h"
 #include "platform/render/MeshRenderer.h"
 
 namespace content {
@@ -89,8 +90,10 @@ void AddRockCollider(SceneObject& parent, const Outline& outline, level::StaticO
 void AddRockShape(Model& model, const Outline& outline)
 {
     constexpr float kFront = -0.35f;
+    // Drawn a little proud, so that it hides a floor of ground at the same height.
+    constexpr float kProud = 0.03f;
     model.Extrude(RoundedOutline(outline, 0.3f, 2), world::kBackWallZ - kFront, 0.16f)
-        .At(0, 0, (world::kBackWallZ + kFront) / 2);
+        .At(0, kProud, (world::kBackWallZ + kFront) / 2);
 }
 
 } // namespace
@@ -141,6 +144,7 @@ void BuildRock(SceneObject& root, const LevelFile& file, float galleryHeight)
     SceneObject& rock = root.AddChild("Rock");
     rock.SetLayer(Layers::kObstacle);
     MeshRenderer& renderer = model.AddTo(rock, Material::Patterned(SurfacePattern::Rock));
+    rock.Add<MeshCollider3D>().SetMesh(renderer.SharedMesh());
     auto& obstacle = rock.Add<level::StaticObstacle>({.renderers = {&renderer}});
     for (const Outline& outline : file.rocks)
         AddRockCollider(rock, outline, obstacle);

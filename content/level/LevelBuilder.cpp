@@ -78,12 +78,12 @@ void BuildRoad(SceneObject& root, const LevelFile& file)
     const auto count = [&](float spacing) { return static_cast<int>(length / spacing); };
 
     Model road;
-    road.Box({length, 0.5f, back + 0.5f}, 0.06f).At(left + length / 2, -0.24f, back / 2 - 0.25f).Paint(0x4c5068);
+    road.Box({length, 0.5f, back + 0.5f}, 0.06f).At(left + length / 2, -0.2f, back / 2 - 0.25f).Paint(0x4c5068);
     road.Box({length, 0.3f, 0.2f})
         .Stripes(0x6d7390, 2 * count(2), Axis::X)
         .At(left + length / 2, -0.55f, -0.45f)
         .Paint(0xe9ebf2);
-    road.Box({1.1f, 0.02f, 0.2f}).At(left + 1.2f, 0.02f, 1.5f).Repeat(count(2.2f), {2.2f, 0, 0}).Paint(0xf2efe0);
+    road.Box({1.1f, 0.02f, 0.2f}).At(left + 1.2f, 0.06f, 1.5f).Repeat(count(2.2f), {2.2f, 0, 0}).Paint(0xf2efe0);
     road.Box({length, 1.2f, 0.15f}).At(left + length / 2, 0.6f, back - 0.1f).Paint(0x62688a, 0x8188a8);
     road.Extrude({{0, 0}, {0.3f, 0}, {0.7f, 0.35f}, {0.3f, 0.7f}, {0, 0.7f}, {0.4f, 0.35f}}, 0.04f)
         .At(left + 1, 0.28f, back - 0.2f)
