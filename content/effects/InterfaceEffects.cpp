@@ -140,7 +140,7 @@ Effect LevelUp()
 void AddInterfaceEffects(Catalogue& catalogue)
 {
     const EffectShelf screen(catalogue, Stage::Interface);
-    screen.Add("VFX_GUI_Star_Widget", [] { return StarLands(110, 6); });
+    screen.Add("VFX_GUI_Star_Widget", [] { return StarLands(130, 6); });
     screen.Add("VFX_GUI_Stars_Big_Collect", BigStarLands);
     screen.Add("VFX_GUI_Star_Small_Collect", SmallStarLands);
     screen.Add("VFX_GUI_Gold_Collect", CoinLands);

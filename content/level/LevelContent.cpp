@@ -15,6 +15,7 @@
 #include "platform/render/Light.h"
 #include "platform/storage/Files.h"
 #include "platform/tween/Ease.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Picture.h"
 #include "platform/ui/RectTransform.h"
 
@@ -69,13 +70,16 @@ void BuildFinishWidget(SceneObject& root)
         float size;
         float tilt;
     };
-    constexpr std::array<Socket, 3> kSockets{{{{-84, 0}, 80, 16}, {{0, 22}, 100, 0}, {{84, 0}, 80, -16}}};
+    constexpr std::array<Socket, 3> kSockets{{{{-112, 0}, 108, 16}, {{0, 30}, 134, 0}, {{112, 0}, 108, -16}}};
 
     RectTransform::Attach(root, Placement::At(anchor::kBottomLeft, {0, 0}, {0, 0}));
+    // The widget is placed in screen pixels; its art is in design units.
+    SceneObject& art = RectTransform::AddChild(root, "Art", Placement::Centered({}, {})).GetObject();
+    art.Add<DesignScaler>();
     std::vector<Ref<level::LevelFinishStar>> stars;
     for (const auto& [position, size, tilt] : kSockets) {
         SceneObject& socket =
-            RectTransform::AddChild(root, "Socket", Placement::Centered(position, Vec2(size))).GetObject();
+            RectTransform::AddChild(art, "Socket", Placement::Centered(position, Vec2(size))).GetObject();
         socket.GetTransform().SetLocalEulerAngles({0, 0, tilt});
         socket.Add<Picture>(
             {.sprite = Sprite::Load("ui/icons/star_empty.svg"), .color = Color::White().WithAlpha(0.8f)});
