@@ -105,13 +105,13 @@ void AddPraises(Catalogue& catalogue)
 /// A dot, or with `icon` a badge, in each of its three states.
 void BuildProgressPoint(SceneObject& root, const char* icon)
 {
-    const float size = icon ? 76 : 52;
+    const float size = icon ? 84 : 46;
     RectTransform::Attach(root, Square(size));
     const auto addState = [&](Color color, float grow) -> SceneObject& {
         SceneObject& state = AddSprite(root, Art("circle"), Square(size + grow), kInk).GetObject();
         AddSprite(state, Art("circle"), Placement::Fill(Insets::All(6)), color);
         if (icon)
-            AddIcon(state, icon, Placement::Fill(Insets::All(11)));
+            AddIcon(state, icon, Placement::Fill(Insets::All(13)));
         return state;
     };
     SceneObject& incomplete = addState(Color::White(), 0);
@@ -172,7 +172,7 @@ void AddWidgets(Catalogue& catalogue)
                           [](SceneObject& root) { BuildProgressPoint(root, "cart"); });
     catalogue.AddTemplate(CommonPrefabType::CollectionPagePoint, BuildPagePoint);
 
-    catalogue.AddTemplate(rewards::CurrencyType::Soft, IconTemplate("coin", 110));
+    catalogue.AddTemplate(rewards::CurrencyType::Soft, IconTemplate("coin", 92));
     catalogue.AddTemplate(rewards::CurrencyType::BuilderProgress, IconTemplate("star", 110));
     AddCoinIcons(catalogue);
 }

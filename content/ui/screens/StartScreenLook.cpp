@@ -14,19 +14,19 @@ using namespace kit;
 
 Picture& AddLocationBadge(SceneObject& parent, Vec2 side, Color color)
 {
-    SceneObject& badge = AddCard(parent, Placement::At(side, {}, {136, 140}), color).GetObject();
-    return AddSprite(badge, nullptr, Placement::Centered({0, 7}, {100, 100}));
+    SceneObject& badge = AddCard(parent, Placement::At(side, {}, {124, 130}), color).GetObject();
+    return AddSprite(badge, nullptr, Placement::Centered({0, 7}, {92, 92}));
 }
 
 builder::LocationsProgressWidget& AddProgressWidget(ScreenFrame& frame)
 {
-    SceneObject& slot = frame.Slot(Placement::At(anchor::kTop, {0, -290}, {800, 100}), Entrance::FromTop, 0.05f);
+    SceneObject& slot = frame.Slot(Placement::At(anchor::kTop, {0, -280}, {880, 92}), Entrance::FromTop, 0.05f);
     SceneObject& widget = AddNode(slot, "Progress");
     AddPill(widget, Placement::Fill());
 
-    SceneObject& bar = AddNode(widget, "Levels", Placement::Fill({88, 0, 88, 0}));
+    SceneObject& bar = AddNode(widget, "Levels", Placement::Fill({72, 0, 72, 0}));
     SceneObject& points = AddNode(bar, "Points", {});
-    points.Add<LayoutGroup>({.spacing = 16, .fitsContent = true});
+    points.Add<LayoutGroup>({.spacing = 5, .fitsContent = true});
     bar.Add<ui::LevelsProgressBar>({.pointsRoot = &RectOf(points)});
 
     return widget.Add<builder::LocationsProgressWidget>(
@@ -73,7 +73,7 @@ void BuildStartScreen(SceneObject& root)
     SceneObject& corner =
         frame.Slot(Placement::At(anchor::kTopLeft, kTopLeftSpot, kRoundButtonSize), Entrance::FromTop);
     Button& settings = AddButton(corner, "settingsButton", Placement::Fill(), {.icon = "gear", .isRound = true}).button;
-    SceneObject& hints = frame.Slot(Placement::At(anchor::kBottom, {0, 640}, {900, 520}), Entrance::Pop, 0.1f);
+    SceneObject& hints = frame.Slot(Placement::At(anchor::kBottom, {0, 690}, {900, 520}), Entrance::Pop, 0.1f);
 
     SceneObject& menu = AddNode(frame.Content(), "Menu");
     const auto menuSlot = [&](int column) -> SceneObject& {

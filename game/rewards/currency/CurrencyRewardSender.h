@@ -18,7 +18,7 @@ struct CoinFlight {
     float targetStartScale = 1;
     Curve startScaleCurve = EaseCurve(Ease::OutBack);
     float flightDuration = 0.55f;
-    Curve flightMoveCurve = EaseCurve(Ease::InBack);
+    Curve flightMoveCurve = EaseCurve(Ease::InCubic);
     float flightRotationTurnDuration = 0.55f;
     Curve flightRotationCurve = Curve::EaseInOut();
     float targetFlightScale = 0.75f;

@@ -5,8 +5,6 @@ namespace {
 
 constexpr int kSide = 2048;
 constexpr int kGutter = 1;
-/// Larger art is soft (rays, glows) and is stretched from this size.
-constexpr float kLargestArt = 640;
 constexpr int kLargestGlyph = 400;
 /// Sizes are rounded up to this, so that near-equal ones share an entry.
 constexpr int kSizeStep = 4;

@@ -32,6 +32,9 @@ public:
         Rect box;
     };
 
+    /// In pixels. Art shown larger than this is soft (rays, glows) and is stretched.
+    static constexpr float kLargestArt = 640;
+
     static Atlas& Shared();
 
     /// The SVG asset at `path`, at least `pixelSize` large where that is reasonable.

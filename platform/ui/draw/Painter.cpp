@@ -28,6 +28,9 @@ TextureRegion Painter::RegionOf(const Sprite& sprite, Vec2 size) const
     const Texture& texture = *sprite.texture;
     if (!texture.Name().ends_with(".svg") || sprite.rect.Size() != texture.Size())
         return {sprite.texture, sprite.Uv()};
+    // Whole pages of art, such as the splash, would only lose detail in the atlas.
+    if (std::max(texture.Size().x, texture.Size().y) > Atlas::kLargestArt)
+        return {sprite.texture, sprite.Uv()};
     const Vec2 scale = size / texture.Size();
     return Atlas::Shared().Art(texture.Name(), texture.Size() * std::max(scale.x, scale.y) * pixelsPerUnit_);
 }
