@@ -141,6 +141,23 @@ Model Vault()
 
     model.Torus(3.1f, 0.36f).Sides(24).Along(Axis::Z).At(0, 3.5f, kBackZ).Paint(0xb4c0dd).Glossy();
     model.Cylinder(3, 0.1f).Sides(24).Along(Axis::Z).At(0, 3.5f, kBackZ - 0.05f).Paint(0xffe9a0).Glowing();
+    // The shelves of gold beyond the doorway.
+    for (const auto& [height, bars] : {std::pair(2.2f, 6), {3.5f, 6}, {4.8f, 4}}) {
+        const float width = 0.82f * static_cast<float>(bars);
+        model.Box({width + 0.3f, 0.14f, 0.1f}).At(0, height, kBackZ - 0.15f).Paint(0xd9922e).Glowing();
+        model.Box({0.72f, 0.36f, 0.1f})
+            .Taper(0.74f, 1)
+            .At(0.41f - width / 2, height + 0.26f, kBackZ - 0.15f)
+            .Repeat(bars, {0.82f, 0, 0})
+            .Paint(0xf5a60c, 0xffc928)
+            .Glowing();
+        model.Box({0.72f, 0.36f, 0.1f})
+            .Taper(0.74f, 1)
+            .At(0.82f - width / 2, height + 0.64f, kBackZ - 0.15f)
+            .Repeat(bars - 1, {0.82f, 0, 0})
+            .Paint(0xf5a60c, 0xffc928)
+            .Glowing();
+    }
     model.Add(VaultDoor()).Turn(0, 52, 0).At(4.7f, 3.5f, kBackZ - 2.8f);
 
     AddGoldStack(model, {-0.4f, 0, 6.6f}, 5, 8);

@@ -30,7 +30,8 @@ protected:
     /// Runs to the start screen of that level, for a player who has seen the one-time offers.
     void StartAtLevel(int number)
     {
-        const auto file = std::make_shared<const content::LevelFile>(content::LevelFile::Load(Files::AssetPath("levels/common/000.json")));
+        const auto file = std::make_shared<const content::LevelFile>(
+            content::LevelFile::Load(Files::AssetPath("levels/common/000.json")));
         const auto loader = [file] {
             return MakeTemplate("Level", [file](SceneObject& root) { content::BuildLevel(root, file); });
         };
@@ -58,7 +59,8 @@ protected:
     void BeginLevel() { Play("touch down 20 300; touch up 20 300; until screen Game"); }
     static void KillEveryone()
     {
-        for (level::BaseCharacter* prisoner : std::vector(Game().Level()->CurrentLevel()->CharactersGroup()->Characters()))
+        for (level::BaseCharacter* prisoner :
+             std::vector(Game().Level()->CurrentLevel()->CharactersGroup()->Characters()))
             prisoner->Kill();
     }
     /// Keeps the builder from opening after a win.
@@ -68,7 +70,8 @@ protected:
     void Hammer(const std::string& name, int presses)
     {
         const JsonValue buttons = session.Do("buttons")["buttons"];
-        const auto button = std::ranges::find(buttons, name, [](const JsonValue& b) { return b["name"].get<std::string>(); });
+        const auto button =
+            std::ranges::find(buttons, name, [](const JsonValue& b) { return b["name"].get<std::string>(); });
         ASSERT_NE(button, buttons.end()) << name;
         const std::string point = fmt::format("{} {}", (*button)["x"].get<int>(), (*button)["y"].get<int>());
         for (int i = 0; i < presses; ++i)
@@ -77,12 +80,16 @@ protected:
 
     std::string Screen() { return session.Do("state")["screen"]; }
     std::string Popups() { return session.Do("state")["popups"].dump(); }
-    bool CanPress(const std::string& name) { return session.Do("buttons").dump().find('"' + name + '"') != std::string::npos; }
+    bool CanPress(const std::string& name)
+    {
+        return session.Do("buttons").dump().find('"' + name + '"') != std::string::npos;
+    }
     bool Shows(const std::string& text) { return session.Run("expect text " + text)["ok"]; }
     int CountEvents(const std::string& name)
     {
         const JsonValue events = session.Do("events")["events"];
-        return static_cast<int>(std::ranges::count_if(events, [&](const JsonValue& event) { return event["name"] == name; }));
+        return static_cast<int>(
+            std::ranges::count_if(events, [&](const JsonValue& event) { return event["name"] == name; }));
     }
 };
 

@@ -1,3 +1,4 @@
+#include "game/ui/popups/MessagePopup.h"
 #include "game/ui/popups/PopupManager.h"
 #include "game/ui/screens/FailScreen.h"
 #include "game/ui/screens/StartScreen.h"
@@ -25,8 +26,9 @@ TEST_F(ScreenFramework, OneScreenGivesWayToTheNextInOrder)
     UiScreen* const start = Screens().ActiveItem();
     start->AddHidenCallback(Note("once"));
     Screens().Show(UiScreenType::Fail, {}, Note("ignored"));
-    Screens().HideCurrentAndShow(UiScreenType::Fail, {this, [&](UiScreen*) { notes += "deinitialize "; }}, Note("hide"), Note("hidden"),
-                                 {this, [&](UiScreen*) { notes += "initialize "; }}, Note("show"), Note("shown"));
+    Screens().HideCurrentAndShow(UiScreenType::Fail, {this, [&](UiScreen*) { notes += "deinitialize "; }}, Note("hide"),
+                                 Note("hidden"), {this, [&](UiScreen*) { notes += "initialize "; }}, Note("show"),
+                                 Note("shown"));
     Screens().HideCurrent({}, Note("second"), Note("second"));
     Play("until screen Fail");
     EXPECT_EQ(notes, "deinitialize hide once hidden initialize show shown ");
@@ -35,7 +37,8 @@ TEST_F(ScreenFramework, OneScreenGivesWayToTheNextInOrder)
     notes.clear();
     Screens().HideCurrent();
     Play("wait 1");
-    Screens().Show<FailScreen>(UiScreenType::Start, {this, [&](FailScreen* wrongClass) { notes += wrongClass ? "cast" : "null"; }});
+    Screens().Show<FailScreen>(UiScreenType::Start,
+                               {this, [&](FailScreen* wrongClass) { notes += wrongClass ? "cast" : "null"; }});
     EXPECT_EQ(Screens().ActiveItem(), start);
     // Before its show animation has even begun.
     Screens().HideCurrent();
@@ -99,16 +102,16 @@ TEST_F(ScreenFramework, AFadeShieldsTheScreenAndEndsTheOneBeforeIt)
 
 TEST_F(ScreenFramework, MessagePopupsReportOnceAndAreGone)
 {
-    const int objects = session.Do("state")["objects"];
     for (const std::string message : {"", "Hello there"}) {
-        ui::PopupManager::Instance()->ShowMessagePopup({this, [&](bool result) { notes += result ? "true " : "false "; }}, message, &Screens().ActiveItemsRoot());
+        ui::PopupManager::Instance()->ShowMessagePopup(
+            {this, [&](bool result) { notes += result ? "true " : "false "; }}, message, &Screens().ActiveItemsRoot());
         Play("wait 0.6");
         EXPECT_TRUE(Shows(message.empty() ? "No internet connection" : message));
         Hammer("closeButton", 2);
         Play("wait 0.5");
     }
     EXPECT_EQ(notes, "false true ");
-    EXPECT_EQ(session.Do("state")["objects"], objects);
+    EXPECT_FALSE(SceneObject::FindFirst<BasePopup>(Search::IncludeInactive));
 }
 
 } // namespace

@@ -19,9 +19,15 @@ class Screens : public MenusFixture {
 protected:
     static int Coins() { return GameStats().SoftCurrencyCount(); }
     static int RewardOf(LevelCategoryType category) { return GameConfig::Instance().GetLevelReward(category); }
-    static float Cover() { return SceneObject::FindFirst<FadeComponent>()->GetObject().GetInChildren<Picture>()->Alpha(); }
+    static float Cover()
+    {
+        return SceneObject::FindFirst<FadeComponent>()->GetObject().GetInChildren<Picture>()->Alpha();
+    }
     /// Sits out the pause that the game keeps between interstitials.
-    void MakeAnInterstitialDue() { session.RunSeconds(AdvertisingAbTestData::Instance().delayBetweenInterstitials + 1); }
+    void MakeAnInterstitialDue()
+    {
+        session.RunSeconds(AdvertisingAbTestData::Instance().delayBetweenInterstitials + 1);
+    }
 };
 
 TEST_F(Screens, TheMenuOpensUpAsThePlayerAdvances)
@@ -31,7 +37,8 @@ TEST_F(Screens, TheMenuOpensUpAsThePlayerAdvances)
         int level;
         bool hasMenu, hasRoulette;
         const char* hint;
-    } cases[] = {{1, false, false, "DRAG"}, {2, true, false, "DRAG"}, {5, true, false, "SHOP"}, {6, true, true, "DRAG"}};
+    } cases[] = {
+        {1, false, false, "DRAG"}, {2, true, false, "DRAG"}, {5, true, false, "SHOP"}, {6, true, true, "DRAG"}};
     for (const auto& expected : cases) {
         SCOPED_TRACE(expected.level);
         Game().LevelsOrder()->SetCurrentLevelForced(expected.level);
@@ -177,7 +184,8 @@ TEST_F(BonusResult, ABoostPaysOnceAndClosesTheScreen)
 
 TEST_F(BonusResult, AVideoButtonCountsDownUntilAVideoIsReadyAndThenShowsIt)
 {
-    Play("set network off; wait 0.1; tap boostButton; until popup NoInternet; tap closeButton; set network on; wait 0.5");
+    Play("set network off; wait 0.1; tap boostButton; until popup NoInternet; tap closeButton; set network on; wait "
+         "0.5");
     Play("set ads show-fails; tap boostButton; set ads no-fill; wait 2.5");
     EXPECT_TRUE(Shows("7"));
     Play("tap boostButton; wait 1");
@@ -210,7 +218,8 @@ TEST_F(Screens, OffersAreQueuedOnceEachAsLevelsAreWon)
     const struct {
         int nextLevel, keys;
         std::vector<ProposalType> queued;
-    } wins[] = {{2, 0, {RateUs}}, {3, 2, {}}, {5, 3, {RvSingleChest, MultipleChests}}, {6, 0, {FirstRoulette}}, {7, 0, {}}, {15, 0, {RvSingleChest}}};
+    } wins[] = {{2, 0, {RateUs}},        {3, 2, {}}, {5, 3, {RvSingleChest, MultipleChests}},
+                {6, 0, {FirstRoulette}}, {7, 0, {}}, {15, 0, {RvSingleChest}}};
     rewards::ProposalManager& proposals = *Game().Proposal();
     for (const auto& win : wins) {
         GameStats().SetCurrentLevel(win.nextLevel);

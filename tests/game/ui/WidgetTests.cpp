@@ -31,7 +31,8 @@ protected:
 TEST_F(Widgets, CoinsCarryTheirSharesAndTheLastOneTheRest)
 {
     RectTransform& root = RectOf(AddNode(*canvas, "Coins"));
-    auto& sender = root.GetObject().Add<rewards::CurrencyRewardSenderController>({.rootTransform = &root, .startAnchor = &root, .targetAnchor = &root, .flight = {.coinsCount = 4}});
+    auto& sender = root.GetObject().Add<rewards::CurrencyRewardSenderController>(
+        {.rootTransform = &root, .startAnchor = &root, .targetAnchor = &root, .flight = {.coinsCount = 4}});
     std::vector<int> balances;
     GameStatistics::OnSoftCurrencyCountChanged.Subscribe(this, [&](int balance) { balances.push_back(balance); });
 
@@ -79,7 +80,8 @@ TEST_F(Widgets, DynamicElementsEnterAfterTheirDelaysAndLandWhenDisabled)
     panel.SetActive(false);
     SceneObject& object = AddNode(panel, "Element", Placement::Centered({10, 20}, {}));
     const TweenSettings timing{.duration = 0.4f, .ease = Ease::Linear};
-    auto& element = object.Add<DynamicElement>({{ScaleTweenSettings{timing, 0.5f}, FadeTweenSettings{timing, 0}, LocalMoveTweenSettings{timing, {10, 120}}}});
+    auto& element = object.Add<DynamicElement>(
+        {{ScaleTweenSettings{timing, 0.5f}, FadeTweenSettings{timing, 0}, LocalMoveTweenSettings{timing, {10, 120}}}});
     panel.Add<DynamicElementsSequence>({.commonDelay = 0.2f, .dynamicElementDelays = {{&element, 0.1f}}});
     const Transform& transform = object.GetTransform();
 
