@@ -73,7 +73,7 @@ Effect Plot(float radius)
 
 void AddBuilderEffects(Catalogue& catalogue)
 {
-    const EffectShelf scene(catalogue, Stage::Scene);
+    const EffectShelf scene(catalogue, Stage::Builder);
     scene.Add(
         "VFX_Building_Get_XS",
         [] {

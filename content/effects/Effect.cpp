@@ -50,12 +50,12 @@ class CanvasFollower final : public Component {
 void BuildEffect(SceneObject& root, const std::string& key, Stage stage, EffectShelf::Layers layers, Vec3 offset)
 {
     const bool isInterface = stage == Stage::Interface;
-    root.SetLayer(isInterface ? Layers::kUi : Layers::kDefault);
+    root.SetLayer(isInterface ? Layers::kUi : stage == Stage::Builder ? Layers::kSecondaryScene : Layers::kDefault);
     // Each layer is a child of the one before: the first plays them all, and they are drawn in that order.
     SceneObject* parent = &root;
     for (ParticleSetup& layer : layers) {
         layer.playsOnEnable = true;
-        layer.look.depthTest = stage == Stage::Scene;
+        layer.look.depthTest = stage == Stage::Scene || stage == Stage::Builder;
         layer.motion.isAttached = layer.motion.isAttached || isInterface;
         parent = &parent->AddChild("Particles", parent == &root ? offset : Vec3(0));
         auto& system = parent->Add<ParticleSystem>(std::move(layer));

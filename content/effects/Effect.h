@@ -12,6 +12,8 @@ enum class Stage {
     Level,
     /// Among the things around it, which can hide it. It is seen by the camera that sees its anchor.
     Scene,
+    /// Standing free among the buildings of the builder's scene, on the layer of the secondary scenes.
+    Builder,
     /// On a screen, in design units, just over the canvas of its anchor; without an anchor, over every screen.
     Interface,
 };

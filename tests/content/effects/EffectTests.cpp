@@ -17,6 +17,8 @@ protected:
     EffectTest()
     {
         session.Do("set consent none");
+        // An idle player is shown an interstitial, which would stop game time.
+        session.Do("set ads no-fill");
         session.RunUntil([] { return SceneObject::FindFirst<ui::StartScreen>() != nullptr; }, 10, "the start screen");
     }
 
