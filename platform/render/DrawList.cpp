@@ -9,6 +9,9 @@ namespace platform {
 namespace {
 
 constexpr std::uint32_t kUnused = ~0u;
+/// Walls that darken with depth line a cut, and often lie flush with what the cut has bared. They give way by this much
+/// of the depth range, or the two would flicker.
+constexpr float kLiningDepthBias = 4e-5f;
 
 struct Placement {
     Mat4 toWorld;
@@ -134,8 +137,11 @@ void DrawList::AddMesh(const Mesh& mesh, const Material& material, std::span<con
         return;
     std::vector<Placement> placements;
     placements.reserve(boneToWorld.size());
+    Mat4 bias(1);
+    bias[3][2] = material.depthShade > 0 ? kLiningDepthBias : 0;
+    const Mat4 worldToClip = bias * view_.worldToClip;
     for (const Mat4& matrix : boneToWorld)
-        placements.push_back({matrix, view_.worldToClip * matrix, NormalTransform(matrix)});
+        placements.push_back({matrix, worldToClip * matrix, NormalTransform(matrix)});
 
     const std::span<Projected> projected = Project(mesh, placements);
     const Shading shading(mesh, material, view_);
