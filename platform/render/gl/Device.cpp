@@ -54,6 +54,10 @@ Device::Context::Context(const std::string& title, bool onDesktop)
         Release();
         throw GraphicsError(fmt::format("The graphics driver does not offer OpenGL ES 3 ({}).", reason));
     }
+    // Without a desktop there is nothing to give back, so the driver is held for the rest of the process. Unloading it
+    // strands its caches, which a leak checker then lays at our door.
+    if (!onDesktop && SDL_InitSubSystem(SDL_INIT_VIDEO) == 0)
+        SDL_GL_LoadLibrary(nullptr);
 }
 
 Device::Context::~Context()
