@@ -14,6 +14,8 @@ Image FightsAndDancesSheet();
 // EffectSheets.cpp
 Image EffectsSheet();
 Image InterfaceEffectsSheet();
+// PaletteSheet.cpp
+Image PalettesSheet();
 
 const std::vector<Sheet>& AllSheets()
 {
@@ -25,6 +27,7 @@ const std::vector<Sheet>& AllSheets()
         {"fights-and-dances", FightsAndDancesSheet},
         {"effects", EffectsSheet},
         {"interface-effects", InterfaceEffectsSheet},
+        {"palettes", PalettesSheet},
     };
     return sheets;
 }
