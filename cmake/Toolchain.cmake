@@ -19,7 +19,9 @@ add_link_options(-Wl,--gc-sections)
 
 find_program(MOLD mold)
 if(MOLD)
-    add_link_options(-fuse-ld=mold)
+    # Unless segments start on page boundaries, mold 1.10 now and then begins the read-only-after-relocation range
+    # on an unmapped page, and the program does not load.
+    add_link_options(-fuse-ld=mold -Wl,-z,separate-loadable-segments)
 endif()
 
 # Paths are made relative to the checkout, so that several checkouts share one cache.
