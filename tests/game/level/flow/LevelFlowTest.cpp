@@ -1,0 +1,256 @@
+#include "game/level/LevelManager.h"
+#include "game/level/camera/CameraManager.h"
+#include "game/level/camera/VirtualCamera.h"
+#include "game/level/finish/LevelEndObject.h"
+#include "game/level/input/TouchManager.h"
+#include "game/level/objects/pickups/GameplayKey.h"
+#include "game/shell/ads/AdvertisingAbTestData.h"
+#include "game/shell/developer/CustomDevContent.h"
+#include "game/shell/managers/IGameManager.h"
+#include "game/shell/state/GameStatistics.h"
+#include "framework/core/services/Services.h"
+#include "platform/physics2d/Physics2D.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/storage/Preferences.h"
+#include "tests/game/level/characters/Breakout.h"
+
+using namespace game;
+using namespace tests;
+
+namespace {
+
+using Texts = std::vector<std::string>;
+
+/// A shaft under the cell leads past a key to the road.
+constexpr std::string_view kShaft = R"("depth": 16, "holes": [{"box": [3, -12, 6.5, -2.5]}],
+                                       "objects": [{"kind": "key", "at": [5.5, -6]}])";
+/// The same shaft ends on spikes.
+constexpr std::string_view kPit = R"("depth": 20, "holes": [{"box": [3, -11, 6.5, -2.5]}],
+                                     "objects": [{"kind": "key", "at": [5.5, -6]}, {"kind": "key", "at": [15, -6]},
+                                                 {"kind": "spikes", "at": [5, -11], "width": 5}])";
+
+LevelManager& Levels()
+{
+    return *Game().Level();
+}
+
+/// The "result" of every "level_finish" so far.
+Texts Results(Breakout& game)
+{
+    Texts results;
+    const JsonValue events = game.session.Do("events")["events"];
+    for (const JsonValue& event : events)
+        if (event["name"] == "level_finish")
+            results.push_back(event["parameters"]["result"]);
+    return results;
+}
+
+bool IsGroundAt(Vec2 point)
+{
+    return !Physics2D::OverlapCircle(point, 0.01f, {Layers::Mask(Layers::kGround)}).empty();
+}
+
+Vec2 OnScreen(Vec2 point)
+{
+    return Game().Camera()->MainCamera()->WorldToScreenPoint({point, 0});
+}
+
+void Touch(Breakout& game, std::string_view phase, Vec2 point, int finger = 0)
+{
+    game.session.Do(fmt::format("touch {} {} {} {}", phase, OnScreen(point).x, OnScreen(point).y, finger));
+}
+
+TEST(LevelFlow, AWinTakesItsStepsInOrderAndLeadsToTheNextLevel)
+{
+    Breakout game(kShaft);
+    Texts steps;
+    const auto note = [&](const char* step) { return [&steps, step](auto&&...) { steps.push_back(step); }; };
+    Levels().OnLevelCompleted.Subscribe(&game, note("completed"));
+    Levels().OnLevelFinishStarted.Subscribe(&game, note("car leaves"));
+    Levels().OnLevelNumberIncreased.Subscribe(&game, note("number"));
+    Levels().OnLevelFinished.Subscribe(&game, note("finished"));
+    Levels().OnLevelDestroying.Subscribe(&game, note("destroying"));
+    Levels().OnLevelCreated.Subscribe(&game, note("created"));
+    EXPECT_EQ(game.session.Do("until event level_start")["event"]["parameters"]["level_number"], "1");
+    EXPECT_EQ(GameStats().CurrentLevelAttemptCount(), 1);
+
+    game.Open();
+    game.Until("the win", [&] { return game.Level().IsWon(); });
+    EXPECT_EQ(Preferences::GetString("collected_keys"), "[0]");
+    EXPECT_EQ(Game().Camera()->CurrentVirtualCamera(), game.Level().GetLevelEndObject()->GetVirtualCamera());
+    Levels().Restart();
+
+    const JsonValue finish = game.session.Do("until event level_finish")["event"]["parameters"];
+    EXPECT_EQ(finish["level_number"], "1");
+    EXPECT_EQ(finish["level_type"], "Common");
+    EXPECT_EQ(game.TimesHeard("Star03"), 1);
+    game.session.Do("next");
+
+    EXPECT_EQ(steps, (Texts{"completed", "car leaves", "number", "finished", "destroying", "created"}));
+    EXPECT_EQ(Results(game), Texts{"Complete"});
+    EXPECT_EQ(game.Level().Name(), "Level_1");
+    EXPECT_EQ(Levels().LastLevelInfo().AchievedStarsCount(), 3);
+    EXPECT_EQ(GameStats().CurrentLevel(), 2);
+    EXPECT_EQ(GameStats().CurrentLevelAttemptCount(), 0);
+    EXPECT_FALSE(Preferences::HasKey("collected_keys"));
+}
+
+TEST(LevelFlow, ALossShowsTheFailScreenAfterASecondAndWhatWasTakenStaysGone)
+{
+    Breakout game(kPit);
+    game.Open();
+    game.Until("the loss", [&] { return game.Level().IsCompleted(); });
+    game.session.RunSeconds(0.9f);
+    EXPECT_NE(game.session.Do("state")["screen"], "Fail");
+    game.session.Do("until screen Fail 2");
+    game.session.RunSeconds(3);
+    const Vec2 pit = OnScreen({5, -11}) / Screen::Size();
+    EXPECT_TRUE(Rect(0, 0.3f, 1, 0.6f).Contains(pit)) << "the camera stays on what happened";
+
+    Preferences::SetString("collected_keys", "[7,0,-1]");
+    game.session.Do("next");
+    const auto keys = game.Level().GetObject().GetAllInChildren<GameplayKey>();
+    ASSERT_EQ(keys.size(), 1u);
+    EXPECT_EQ(keys[0]->GetTransform().Position().x, 15);
+    EXPECT_FALSE(game.Level().IsPlayed());
+    EXPECT_EQ(Results(game), (Texts{"Fail", "Reload"}));
+    EXPECT_EQ(GameStats().CurrentLevel(), 1);
+    EXPECT_EQ(GameStats().GameplayKeys(), 1);
+}
+
+TEST(LevelFlow, TwoRestartsBeforeTheFailScreenGiveOneLevelAndNoFailScreen)
+{
+    Breakout game(kPit);
+    game.Open();
+    game.Until("the loss", [&] { return game.Level().IsCompleted(); });
+    game.session.RunSeconds(0.6f);
+    Levels().Restart();
+    Levels().Restart();
+    game.session.RunSeconds(3);
+
+    EXPECT_EQ(game.session.Do("state")["screen"], "Start");
+    EXPECT_EQ(SceneObject::FindAll<LevelBase>().size(), 1u);
+    EXPECT_EQ(Results(game), (Texts{"Fail", "Reload"}));
+}
+
+TEST(LevelFlow, TheRestartButtonBringsBackTheGroundAndTheStartScreen)
+{
+    Breakout game(kShaft);
+    game.session.Do("dig 0.3 10 -3 10 -6");
+    EXPECT_FALSE(IsGroundAt({10, -5}));
+    game.session.Do("until screen Game");
+    game.session.Do("tap restartButton");
+    game.session.Do("until screen Start 5");
+
+    EXPECT_TRUE(IsGroundAt({10, -5}));
+    EXPECT_EQ(Results(game), Texts{"Reload"});
+}
+
+TEST(LevelFlow, TheFinishButtonWinsWithThoseInTheCarAndALaterDeathChangesNothing)
+{
+    Breakout game(R"("depth": 18, "holes": [{"box": [3, -8, 9, -2.5]}], "objects": [{"kind": "prisoner", "at": [4.5, -8]}])");
+    game.Open();
+    game.Until("both at the wall", [&] { return game.MemberCount() == 2 && game.Member().Position().x > 8; });
+    BaseCharacter& straggler = game.Member(1);
+    straggler.ResetBodyParameters();
+    straggler.SetIsDisabled(true);
+    game.session.Do("dig 0.5 9 -8 10 -13");
+    game.session.Do("until button finishButton 15");
+    game.session.Do("tap finishButton");
+    EXPECT_TRUE(game.Level().IsWon());
+
+    straggler.Kill();
+    game.session.Do("until screen ResultCommon");
+    EXPECT_EQ(Results(game), Texts{"Complete"});
+    EXPECT_EQ(Levels().LastLevelInfo().AchievedStarsCount(), 1);
+}
+
+TEST(LevelFlow, ALossThatWaitsForAnInterstitialDoesNotTurnIntoAWin)
+{
+    Breakout game(kPit, Breakout::Party::Four);
+    AdvertisingAbTestData::Instance().isNeedShowInterstitialBeforeResult = true;
+    game.session.RunSeconds(25);
+    game.Open();
+    game.Until("the interstitial", [] { return Game().IsGamePaused(); });
+    game.session.Do("until screen Fail");
+    game.session.RunSeconds(6);
+    EXPECT_EQ(Results(game), Texts{"Fail"});
+}
+
+TEST(LevelFlow, ALevelThatIsPlayedAtOnceIgnoresTouchesUntilItIsInitialised)
+{
+    Breakout game(kShaft);
+    auto& touches = dynamic_cast<TouchManager&>(*Services::GetService<ITouchManager>());
+    Levels().ForceRestart();
+    Levels().Skip();
+    touches.EmulateDragBegan(3, OnScreen({10, -5}));
+    game.session.RunSeconds(0.5f);
+    EXPECT_TRUE(IsGroundAt({10, -5}));
+
+    touches.EmulateDrag(3, OnScreen({10, -3}));
+    game.session.RunSeconds(0.1f);
+    EXPECT_FALSE(IsGroundAt({10, -3}));
+    EXPECT_EQ(game.Level().Name(), "Level_1");
+    EXPECT_EQ(game.MemberCount(), 1u);
+    EXPECT_EQ(Results(game), Texts{"Skip"});
+}
+
+TEST(LevelFlow, EachTestGroundCanTakeTheLevelsPlace)
+{
+    Breakout game(kShaft);
+    for (const TestGroundType type : EnumValues<TestGroundType>()) {
+        CustomDevContent::testGroundType = type;
+        CustomDevContent::OnTestGroundChanged.Raise(type);
+        game.session.RunSeconds(0.1f);
+        EXPECT_EQ(game.Level().Name(), type == TestGroundType::None ? "level" : EnumName(type));
+    }
+}
+
+TEST(Digging, TheHoleOpensAtOnceGrowsToATunnelsWidthAndLiftingAnyFingerStopsIt)
+{
+    Breakout game(R"("depth": 24)");
+    Touch(game, "down", {10, -5});
+    EXPECT_FALSE(IsGroundAt({10.7f, -5}));
+    EXPECT_TRUE(IsGroundAt({11.5f, -5}));
+    game.session.RunSeconds(0.3f);
+    EXPECT_FALSE(IsGroundAt({11.5f, -5}));
+    EXPECT_TRUE(IsGroundAt({11.7f, -5}));
+    EXPECT_EQ(game.TimesHeard("Diging_loop"), 1);
+
+    Touch(game, "down", {10, 4}, 1);
+    Touch(game, "up", {10, 4}, 1);
+    game.session.RunSeconds(0.2f);
+    EXPECT_EQ(game.TimesHeard("Diging_loop"), 1) << "the finger that stays digs no more until it moves";
+    Touch(game, "move", {10, -9});
+    EXPECT_FALSE(IsGroundAt({10, -9}));
+    EXPECT_EQ(game.TimesHeard("Diging_loop"), 2);
+}
+
+TEST(Digging, AFingerOnASeamDigsBothRegions)
+{
+    Breakout game(R"("depth": 24, "ground": [[0, 0, 9.5, -18], [8.5, 0, 18, -18]])");
+    game.session.Do("dig 0.3 9 -5");
+    EXPECT_FALSE(IsGroundAt({7.6f, -5}));
+    EXPECT_FALSE(IsGroundAt({10.4f, -5}));
+}
+
+TEST(LevelCamera, OpensCloseWidensWhenTheFloorGivesWayAndComesNearerForAFight)
+{
+    Breakout game(R"("depth": 40, "holes": [{"box": [3, -14, 14, -2.5]}], "objects": [{"kind": "policeman", "at": [12, -14]}])");
+    const auto unitsAcross = [] { return Screen::Width() / (OnScreen({1, 0}).x - OnScreen({0, 0}).x); };
+    EXPECT_LT(unitsAcross(), 17);
+
+    game.Open();
+    game.Until("the fight", [&] { return game.Level().HasActiveFights(); });
+    EXPECT_NEAR(unitsAcross(), 19, 0.1f);
+    EXPECT_TRUE(game.Group().IsMainCharacterFixed());
+    game.session.RunSeconds(1);
+    EXPECT_LT(unitsAcross(), 14);
+
+    game.Until("the end of the fight", [&] { return !game.Level().HasActiveFights(); });
+    game.session.RunSeconds(1);
+    EXPECT_NEAR(unitsAcross(), 19, 0.1f);
+    EXPECT_GT(OnScreen({9, -34}).y, 0) << "twenty units below the prisoner are in view";
+}
+
+} // namespace
