@@ -178,6 +178,8 @@ void BuildSkylineTile(SceneObject& root, level::LocationType location, float dep
         AddPrisonYard(scenery);
         break;
     }
+    // Closes the gap that a camera above the surface sees between the layers.
+    scenery.verge.Block(0, -0.5f, kTileSize.x, 0.6f);
     model.AddTo(root.AddChild("Scenery"));
     root.Add<level::BackgroundTile>({.bottomLeftPoint = &root.GetTransform(),
                                      .topRightPoint = &root.AddChild("TopRight", {kTileSize, 0}).GetTransform()})

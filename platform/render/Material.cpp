@@ -36,8 +36,8 @@ MaterialPtr Material::TunnelWall(float depth, Color color)
 {
     auto material = Lit(color);
     material->twoSided = true;
-    material->brightness = 0.72f;
-    material->depthShade = depth > 0 ? 0.34f / depth : 0;
+    material->brightness = 0.66f;
+    material->depthShade = depth > 0 ? 0.3f / depth : 0;
     return material;
 }
 

@@ -7,14 +7,15 @@ namespace {
 
 using namespace kit;
 
-constexpr int kDots = 9;
+constexpr int kDots = 11;
 /// The part of the loop in which the finger is down.
 constexpr float kDragStart = 0.14f;
 constexpr float kDragEnd = 0.74f;
 
 Vec2 PathPoint(float progress)
 {
-    return {-190 + 330 * progress, 220 - 200 * progress - 55 * std::sin(progress * kPi)};
+    // It starts right under the cell, since only a tunnel that reaches its floor lets anybody out.
+    return {-165 + 305 * progress, 450 - 410 * progress - 70 * std::sin(progress * kPi)};
 }
 
 } // namespace

@@ -10,7 +10,8 @@ namespace {
 std::string ErrorOf(std::string_view fields)
 {
     try {
-        LevelFile::Read(DataNode::Parse(fmt::format(R"({{"name": "N", "idea": "I", {}}})", fields), "bad.json"), level::LevelCategoryType::Common);
+        LevelFile::Read(DataNode::Parse(fmt::format(R"({{"name": "N", "idea": "I", {}}})", fields), "bad.json"),
+                        level::LevelCategoryType::Common);
     } catch (const AssetError& error) {
         return error.what();
     }
@@ -40,7 +41,9 @@ TEST(LevelFile, AMistakeIsReportedWithTheFileAndTheField)
 TEST(LevelFile, TheSurfaceAndTheFloorsOfRoomsAreExactlyWhereTheFileSays)
 {
     tests::Breakout game(R"("depth": 30.3, "holes": [{"box": [2, -7.5, 8, -4]}, {"box": [10, -13, 16, -9]}])");
-    const auto floorUnder = [](Vec2 point) { return Physics2D::Raycast(point, {0, -1}, 40, {Layers::Mask(Layers::kGround)}).value().point.y; };
+    const auto floorUnder = [](Vec2 point) {
+        return Physics2D::Raycast(point, {0, -1}, 40, {Layers::Mask(Layers::kGround)}).value().point.y;
+    };
     EXPECT_NEAR(floorUnder({12, 2}), 0, 0.02f);
     EXPECT_NEAR(floorUnder({5, -5}), -7.5f, 0.02f);
     EXPECT_NEAR(floorUnder({11, -11}), -13, 0.02f);

@@ -1,3 +1,4 @@
+#include "framework/core/services/Services.h"
 #include "game/level/LevelManager.h"
 #include "game/level/camera/CameraManager.h"
 #include "game/level/camera/VirtualCamera.h"
@@ -8,7 +9,6 @@
 #include "game/shell/developer/CustomDevContent.h"
 #include "game/shell/managers/IGameManager.h"
 #include "game/shell/state/GameStatistics.h"
-#include "framework/core/services/Services.h"
 #include "platform/physics2d/Physics2D.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/storage/Preferences.h"
@@ -148,7 +148,8 @@ TEST(LevelFlow, TheRestartButtonBringsBackTheGroundAndTheStartScreen)
 
 TEST(LevelFlow, TheFinishButtonWinsWithThoseInTheCarAndALaterDeathChangesNothing)
 {
-    Breakout game(R"("depth": 18, "holes": [{"box": [3, -8, 9, -2.5]}], "objects": [{"kind": "prisoner", "at": [4.5, -8]}])");
+    Breakout game(
+        R"("depth": 18, "holes": [{"box": [3, -8, 9, -2.5]}], "objects": [{"kind": "prisoner", "at": [4.5, -8]}])");
     game.Open();
     game.Until("both at the wall", [&] { return game.MemberCount() == 2 && game.Member().Position().x > 8; });
     BaseCharacter& straggler = game.Member(1);
@@ -236,7 +237,8 @@ TEST(Digging, AFingerOnASeamDigsBothRegions)
 
 TEST(LevelCamera, OpensCloseWidensWhenTheFloorGivesWayAndComesNearerForAFight)
 {
-    Breakout game(R"("depth": 40, "holes": [{"box": [3, -14, 14, -2.5]}], "objects": [{"kind": "policeman", "at": [12, -14]}])");
+    Breakout game(
+        R"("depth": 40, "holes": [{"box": [3, -14, 14, -2.5]}], "objects": [{"kind": "policeman", "at": [12, -14]}])");
     const auto unitsAcross = [] { return Screen::Width() / (OnScreen({1, 0}).x - OnScreen({0, 0}).x); };
     EXPECT_LT(unitsAcross(), 17);
 

@@ -36,7 +36,8 @@ TEST(TouchManager, KeepsOneTrailAFingerAndDropsEventsOutOfTurn)
     std::vector<std::string> heard;
     const auto listen = [&](const char* name) {
         return [&, name](int finger, const TouchInfo& touch) {
-            heard.push_back(fmt::format("{} {}: {} samples, {} down", name, finger, touch.fingerPositionsInfo.size(), touches.TouchesCount()));
+            heard.push_back(fmt::format("{} {}: {} samples, {} down", name, finger, touch.fingerPositionsInfo.size(),
+                                        touches.TouchesCount()));
         };
     };
     TouchManager::OnTouchBegan.Subscribe(&touches, listen("began"));
@@ -50,7 +51,8 @@ TEST(TouchManager, KeepsOneTrailAFingerAndDropsEventsOutOfTurn)
     touches.TouchMoved(1, {5, 5});
     touches.TouchEnded(1);
     touches.TouchEnded(1);
-    EXPECT_EQ(heard, (std::vector<std::string>{"began 1: 1 samples, 1 down", "began 2: 1 samples, 2 down", "moved 1: 2 samples, 2 down", "ended 1: 2 samples, 2 down"}));
+    EXPECT_EQ(heard, (std::vector<std::string>{"began 1: 1 samples, 1 down", "began 2: 1 samples, 2 down",
+                                               "moved 1: 2 samples, 2 down", "ended 1: 2 samples, 2 down"}));
     EXPECT_EQ(touches.TouchesCount(), 1);
 }
 
@@ -63,7 +65,8 @@ TEST_F(Backdrops, TheBackWallRepeatsItsTextureByItsOwnUnits)
     wall.GetTransform().SetLocalScale(Vec3(0.01f));
     auto& image = wall.AddChild("Image").Add<SpriteRenderer>({});
     SceneObject& markers = SceneObject::Create("Markers");
-    wall.Add<LevelBottomBackground>({.placement = {&image, &markers.AddChild("From", {-5, -30, 0}).GetTransform(), &markers.AddChild("To", {15, 0, 0}).GetTransform()}});
+    wall.Add<LevelBottomBackground>({.placement = {&image, &markers.AddChild("From", {-5, -30, 0}).GetTransform(),
+                                                   &markers.AddChild("To", {15, 0, 0}).GetTransform()}});
 
     EXPECT_LT(glm::distance(image.GetTransform().Position(), Vec3(-5, -30, 3.8f)), 1e-3f);
     EXPECT_LT(glm::distance(image.SharedMaterial()->textureScale, Vec2(14.29f, 27.27f)), 0.01f);

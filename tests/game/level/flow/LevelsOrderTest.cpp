@@ -81,7 +81,8 @@ TEST_F(LevelsOrder, EmptySavedListsAreMadeAnewAndAJumpSkipsTheBonusLevelsOnTheWa
 
 TEST(Stars, OneForTheFirstOutOneForTheSecondAndOneForAll)
 {
-    for (const auto& [finished, total, stars] : {std::array{0, 3, 0}, {1, 3, 1}, {2, 3, 2}, {3, 4, 2}, {3, 3, 3}, {1, 2, 1}, {1, 1, 3}, {0, 0, 2}})
+    for (const auto& [finished, total, stars] :
+         {std::array{0, 3, 0}, {1, 3, 1}, {2, 3, 2}, {3, 4, 2}, {3, 3, 3}, {1, 2, 1}, {1, 1, 3}, {0, 0, 2}})
         EXPECT_EQ(LevelInfo::StarsFor(finished, total), stars) << finished << " of " << total;
 }
 
