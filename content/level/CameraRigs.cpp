@@ -38,7 +38,9 @@ RigFraming PrisonerFraming(const Transform& target)
 {
     RigFraming framing = Framing(target, 1, kPrisonerScreenY);
     framing.offset.z = world::kFaceZ - world::kActorZ;
-    framing.lag = {0.5f, 0.4f, 0};
+    // Ahead by as much as it trails a walking prisoner.
+    framing.offset.x = 2;
+    framing.lag = {0.25f, 0.4f, 0};
     return framing;
 }
 
