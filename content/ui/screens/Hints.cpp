@@ -15,10 +15,15 @@ constexpr float kDragEnd = 0.74f;
 Vec2 PathPoint(float progress)
 {
     // It starts right under the cell, since only a tunnel that reaches its floor lets anybody out.
-    return {-165 + 305 * progress, 450 - 410 * progress - 70 * std::sin(progress * kPi)};
+    return {-210 + 340 * progress * progress, 370 - 430 * progress - 40 * std::sin(progress * kPi)};
 }
 
 } // namespace
+
+SceneObject& AddHintSlot(ScreenFrame& frame)
+{
+    return frame.Slot(Placement::Centered({0, -170}, {900, 760}), Entrance::Pop, 0.1f);
+}
 
 SceneObject& AddDragHint(SceneObject& parent, std::string caption)
 {
@@ -45,7 +50,7 @@ SceneObject& AddDragHint(SceneObject& parent, std::string caption)
         .Fade<Picture>("hand", {{0, 0}, {0.1f, 1}, {0.86f, 1}, {0.98f, 0}});
     hint.Add<ClipPlayer>({.clip = std::move(clip), .playsOnEnable = true});
 
-    Pulse(AddTitle(hint, std::move(caption), 84, Placement::Centered({0, -215}, {900, 100})).GetObject());
+    Pulse(AddTitle(hint, std::move(caption), 84, Placement::Centered({0, -300}, {900, 100})).GetObject());
     return hint;
 }
 

@@ -71,7 +71,7 @@ void BuildGameScreen(SceneObject& root)
     Button& restart =
         AddButton(corner, "restartButton", Placement::Fill(), {.icon = "restart", .isRound = true}).button;
     AddLevelCounter(frame);
-    SceneObject& hint = frame.Slot(Placement::At(anchor::kBottom, {0, 640}, {900, 520}), Entrance::Pop);
+    SceneObject& hint = AddHintSlot(frame);
     SceneObject& praise = AddNode(frame.Content(), "Praise", Placement::At(anchor::kTop, {0, -320}, {}));
 
     root.Add<ui::GameScreen>(

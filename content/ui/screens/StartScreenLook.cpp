@@ -73,7 +73,7 @@ void BuildStartScreen(SceneObject& root)
     SceneObject& corner =
         frame.Slot(Placement::At(anchor::kTopLeft, kTopLeftSpot, kRoundButtonSize), Entrance::FromTop);
     Button& settings = AddButton(corner, "settingsButton", Placement::Fill(), {.icon = "gear", .isRound = true}).button;
-    SceneObject& hints = frame.Slot(Placement::At(anchor::kBottom, {0, 690}, {900, 520}), Entrance::Pop, 0.1f);
+    SceneObject& hints = AddHintSlot(frame);
 
     SceneObject& menu = AddNode(frame.Content(), "Menu");
     const auto menuSlot = [&](int column) -> SceneObject& {
