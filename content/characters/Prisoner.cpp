@@ -177,7 +177,8 @@ void BuildPrisoner(SceneObject& root)
             &facing.Add<CharacterFinalBehaviour>({.characterAnimationController = &animation, .body = &body}),
         .fightBehaviour = &AddFighting(fighter, model),
         .skinChanger = model.skinChanger,
-        .emojiController = &facing.Add<CharacterEmojiController>({.headRoot = &model.head, .headOffset = {0, 1.4f, 0}}),
+        .emojiController =
+            &facing.Add<CharacterEmojiController>({.headRoot = &model.head, .headOffset = {0, 0.75f, 0}}),
         .announcerSpawner =
             &facing.Add<ui::AnnouncerSpawner>({.announcerSpawnPoint = Anchor(root, "Announcer", {0, 3, 0})}),
         .effects = EffectAnchors(root),

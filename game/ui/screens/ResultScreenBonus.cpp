@@ -17,7 +17,7 @@ void ResultScreenBonus::Initialize(const UiItemCallback& initializeCallback)
     setup_.boostButton->OnRewardedVideoButtonShow.Subscribe(this,
                                                             &ResultScreenBonus::BoostButton_OnRewardedVideoButtonShow);
     setup_.skipButton->OnClick.Subscribe(this, &ResultScreenBonus::SkipButton_OnClick);
-    SetButtonsEnabled(true);
+    EnableButtons();
 }
 
 void ResultScreenBonus::Deinitialize(const UiItemCallback& deinitializeCallback)
@@ -40,7 +40,7 @@ void ResultScreenBonus::Close()
     ResultScreen::Close();
 }
 
-void ResultScreenBonus::SetButtonsEnabled(bool isEnabled)
+void ResultScreenBonus::SetButtonsInteractable(bool isEnabled)
 {
     setup_.boostButton->GetButton().SetInteractable(isEnabled);
     setup_.skipButton->SetInteractable(isEnabled);
@@ -50,7 +50,7 @@ void ResultScreenBonus::BoostButton_OnRewardedVideoButtonShow(RewardedVideoButto
 {
     if (result != RewardedVideoButton::AdActionResultType::Success)
         return;
-    SetButtonsEnabled(false);
+    DisableButtons();
     CurrencyController().AddCurrency(*setup_.boostButtonRewardIcon, std::exchange(boostReward_, 0),
                                      {this, &ResultScreenBonus::Close});
 }

@@ -25,7 +25,9 @@ private:
     int BaseReward() const override;
     void Close() override;
 
-    void SetButtonsEnabled(bool isEnabled);
+    void EnableButtons() { SetButtonsInteractable(true); }
+    void DisableButtons() { SetButtonsInteractable(false); }
+    void SetButtonsInteractable(bool isEnabled);
     void SkipButton_OnClick() { CloseAfterClick(); }
     void BoostButton_OnRewardedVideoButtonShow(RewardedVideoButton::AdActionResultType result);
 
