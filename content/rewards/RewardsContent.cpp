@@ -1,8 +1,11 @@
 #include "content/catalogue/Areas.h"
 #include "content/catalogue/Catalogue.h"
 #include "content/catalogue/DataTables.h"
+#include "content/rewards/RewardTemplates.h"
 #include "game/rewards/chests/ChestsManager.h"
 #include "game/rewards/shop/ShopManager.h"
+#include "game/ui/UiPopupType.h"
+#include "game/ui/UiScreenType.h"
 
 namespace content {
 namespace {
@@ -27,6 +30,14 @@ void AddRewardsContent(Catalogue& catalogue)
 {
     catalogue.AddTemplate(SimpleManagerType::Shop, &BuildShopManager);
     catalogue.AddManager<ChestsManager>(SimpleManagerType::Chests);
+
+    catalogue.AddTemplate(ui::UiScreenType::MultipleChests, BuildMultipleChestsScreen);
+    catalogue.AddTemplate(ui::UiScreenType::SingleChest, BuildSingleChestScreen);
+    catalogue.AddTemplate(ui::UiScreenType::Roulette, BuildRouletteScreen);
+    catalogue.AddTemplate(ui::UiScreenType::Shop, BuildShopScreen);
+    catalogue.AddTemplate(ui::UiScreenType::Collection, BuildCollectionScreen);
+    catalogue.AddTemplate(ui::UiPopupType::NewItem, BuildNewItemPopup);
+    catalogue.AddTemplate(CommonPrefabType::ShopItemNoMoneyAnnouncer, BuildNoMoneyAnnouncer);
 }
 
 } // namespace content

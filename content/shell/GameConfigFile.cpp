@@ -1,6 +1,7 @@
 #include "content/shell/GameConfigFile.h"
 
 #include "content/catalogue/DataTables.h"
+#include "content/rewards/RouletteFile.h"
 #include "game/level/digging/DynamicStampConfig.h"
 #include "game/shell/tuning/GameConfig.h"
 #include "platform/storage/DataNode.h"
@@ -38,6 +39,8 @@ std::shared_ptr<Asset> LoadGameConfig()
     values.fallingEmojiCooldown = file["fallingEmojiCooldown"].As<float>();
     values.delayBetweenPerfects = file["delayBetweenPerfects"].As<float>();
     values.chestsCoinPrizes = file["chestsCoinPrizes"].As<std::vector<int>>();
+    if (values.chestsCoinPrizes.size() < 8)
+        file["chestsCoinPrizes"].Fail("must fill the eight chests that do not hold the best prize");
     values.chestsBestCoinPrize = file["chestsBestCoinPrize"].As<int>();
     values.singleChestCoinPrize = file["singleChestCoinPrize"].As<int>();
     values.availableLocations = file["availableLocations"].As<std::vector<level::LocationType>>();
@@ -45,6 +48,7 @@ std::shared_ptr<Asset> LoadGameConfig()
     values.dynamicStampConfig = std::make_shared<level::DynamicStampConfig>(ReadStamp(file["dynamicStampConfig"]));
     values.levelsReward = ReadTable<level::LevelCategoryType, int>(file["levelsReward"]);
     values.defaultLevelReward = file["defaultLevelReward"].As<int>();
+    values.spinRouletteSettings = LoadRouletteSettings();
     return std::make_shared<GameConfig>(std::move(values));
 }
 

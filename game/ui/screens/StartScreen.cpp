@@ -6,7 +6,7 @@
 #include "game/level/LevelsOrderManager.h"
 #include "game/level/input/TouchManager.h"
 #include "game/rewards/currency/CurrencyCounter.h"
-#include "game/rewards/shop/CollectionScreen.h"
+#include "game/rewards/gallery/CollectionScreen.h"
 #include "game/shell/ads/AdShowingPlacements.h"
 #include "game/shell/ads/AdvertisingAbTestData.h"
 #include "game/shell/managers/IGameManager.h"
