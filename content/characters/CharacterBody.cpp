@@ -96,6 +96,12 @@ CharacterBody BuildWorkerBody(SceneObject& parent)
     return BuildFigure(parent, {DefaultOutfit(), WorkerGraph()});
 }
 
+CharacterBody BuildSellerBody(SceneObject& parent, const AnimatorGraph& graph)
+{
+    static const Outfit finery = Outfit::Read(DataNode::Load("characters/seller.json"));
+    return BuildFigure(parent, {.outfit = finery, .graph = graph, .changesSkin = false});
+}
+
 Ragdoll::Setup DescribeRagdoll(const CharacterBody& body)
 {
     const auto bone = [&](const std::string& name) { return body.root.GetTransform().FindDescendant(name); };

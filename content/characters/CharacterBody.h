@@ -34,6 +34,8 @@ CharacterBody BuildDancerBody(SceneObject& parent);
 /// A prisoner of the builder, who runs in the style "RunType" (1 to 6) and, from the trigger "Dance" on, dances
 /// "DanceType" (1 to 6).
 CharacterBody BuildWorkerBody(SceneObject& parent);
+/// The shop's trader, who plays `graph`.
+CharacterBody BuildSellerBody(SceneObject& parent, const AnimatorGraph& graph);
 
 /// For `body.root.Add<Ragdoll>(DescribeRagdoll(body))`.
 Ragdoll::Setup DescribeRagdoll(const CharacterBody& body);

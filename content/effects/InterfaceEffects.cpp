@@ -62,7 +62,7 @@ Effect GreatChestOpens()
 
 Effect ChestWaits()
 {
-    return {Aura(Glyph::Rays, 1150, kCream.WithAlpha(0.55f), 15), Twinkle(6, 80, {300, 260, 0}, {kWhite, kGold})};
+    return {Twinkle(8, 90, {340, 300, 0}, {kWhite, kGold})};
 }
 
 /// The rarer the item, the busier its card.
@@ -92,9 +92,13 @@ Effect PremiumGlitter()
     return {stars, Twinkle(4, 60, kCard, {kWhite, kCream})};
 }
 
-Effect WheelRays()
+Effect WheelStardust()
 {
-    return {Aura(Glyph::Rays, 3.8f * kWheelRadius, kCream.WithAlpha(0.35f), 15)};
+    return {With(Twinkle(7, 40, {}, {kCream, kGold}), [](ParticleSetup& stars) {
+        stars.life = {1.2f, 1.8f};
+        stars.source.radius = {kWheelRadius * 1.15f, kWheelRadius * 1.5f};
+        stars.look.sprite = ParticleSprite(Glyph::Star);
+    })};
 }
 
 Effect WheelRimGlitter()
@@ -119,7 +123,7 @@ Effect WheelSparks()
 
 Effect WinningSegment()
 {
-    return {Aura(Glyph::Rays, 420, kWhite.WithAlpha(0.8f), 60), Twinkle(10, 70, {100, 110, 0}, {kWhite, kGold}),
+    return {Aura(Glyph::Rays, 420, kWhite.WithAlpha(0.35f), 60), Twinkle(10, 70, {100, 110, 0}, {kWhite, kGold}),
             Confetti(40, 28, 380)};
 }
 
@@ -154,7 +158,7 @@ void AddInterfaceEffects(Catalogue& catalogue)
     screen.Add("VFX_panel_shop_yellow", [] { return CardGlitter(kGold, 8); });
     screen.Add("VFX_GUI_panel_shop_flash", CardUnlocks);
     screen.Add("VFX_BuilderScreen_panel_premium", PremiumGlitter);
-    screen.Add("VFX_GUIRouletteUnderShine", WheelRays);
+    screen.Add("VFX_GUIRouletteUnderShine", WheelStardust);
     screen.Add("VFX_GUIRouletteUnderShineFrame", WheelRimGlitter);
     screen.Add("VFX_GUIRouletteSpinning", WheelSparks);
     screen.Add("VFX_GUIRouletteCellWin", WinningSegment);

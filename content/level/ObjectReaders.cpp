@@ -1,5 +1,7 @@
 #include "content/level/ObjectReaders.h"
 
+#include "content/rewards/Booth.h"
+
 namespace content {
 
 const ObjectReaders& ObjectReaders::All()
@@ -8,6 +10,7 @@ const ObjectReaders& ObjectReaders::All()
         ObjectReaders readers;
         AddCharacterReaders(readers);
         AddObjectReaders(readers);
+        AddBoothReader(readers);
         return readers;
     }();
     return all;

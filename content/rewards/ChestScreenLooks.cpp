@@ -30,11 +30,13 @@ AnimatorGraph ChestGraph(const ChestLook& look)
 {
     const float hop = 0.05f + 0.7f * look.hopTime;
     const auto during = [hop](float share) { return hop + 0.18f * share; };
-    const Clip idle = Clip(2.8f)
-                          .Looping()
-                          .Squash("Chest", {{during(0), 1}, {during(0.2f), 0.92f}, {during(0.5f), 1.06f},
-                                            {during(0.8f), 0.95f}, {during(1), 1}})
-                          .MoveY("Chest", {{during(0.2f), 0}, {during(0.5f), look.size * 0.05f}, {during(0.8f), 0}});
+    const Clip idle =
+        Clip(2.8f)
+            .Looping()
+            .Squash(
+                "Chest",
+                {{during(0), 1}, {during(0.2f), 0.92f}, {during(0.5f), 1.06f}, {during(0.8f), 0.95f}, {during(1), 1}})
+            .MoveY("Chest", {{during(0.2f), 0}, {during(0.5f), look.size * 0.05f}, {during(0.8f), 0}});
     const Clip rattle = Clip(look.rattleSeconds)
                             .TurnZ("Chest", Keys::Wave(6, 0, 0, RoundToInt(look.rattleSeconds * 9)))
                             .Squash("Chest", Keys::FromTo(1, 0.84f, Ease::InQuad));
@@ -64,8 +66,8 @@ ChestModel& AddChestModel(SceneObject& parent, const ChestLook& look)
     Transform& effects = AddNode(parent, "Effects").GetTransform();
     SceneObject& model = AddNode(parent, "Model", Placement::Centered({0, look.size * 0.05f}, Vec2(look.size)));
     // It squashes onto its feet.
-    SceneObject& chest = AddNode(
-        model, "Chest", {.pivot = {0.5f, 0.08f}, .position = {0, -0.42f * look.size}, .size = Vec2(look.size)});
+    SceneObject& chest =
+        AddNode(model, "Chest", {.pivot = {0.5f, 0.08f}, .position = {0, -0.42f * look.size}, .size = Vec2(look.size)});
     const auto addPart = [&](const char* name, const char* picture) -> SceneObject& {
         SceneObject& part = AddNode(chest, name);
         part.Add<Picture>({.sprite = RewardArt(fmt::format("chest_{}_{}", look.art, picture))});
@@ -187,6 +189,7 @@ void BuildSingleChestScreen(SceneObject& root)
     frame.Dim(0.8f);
     AddCoinCounter(frame);
     SceneObject& stage = frame.Slot(Placement::Centered({0, 40}, {700, 700}), Entrance::Pop);
+    AddSunburst(stage, Placement::Centered({}, {1500, 1500}), kGold.WithAlpha(0.5f));
     AddSprite(stage, Art("glow"), Placement::Centered({}, {1300, 1300}), Color::Hex(0xffd98a, 0.7f));
     ChestModel& chest = AddChestModel(stage, {"royal", 680, 0.7f, 0.3f});
     chest.Hide();
@@ -224,8 +227,7 @@ void BuildNewItemPopup(SceneObject& root)
 
     Label& header = AddRibbon(frame.Slot(Placement::Centered({0, 580}, {920, 290}), Entrance::FromTop), "",
                               Tint::Yellow, Placement::Fill());
-    SceneObject& action =
-        frame.Slot(Placement::At(anchor::kBottom, {0, 330}, kMainButtonSize), Entrance::Pop, 0.45f);
+    SceneObject& action = frame.Slot(Placement::At(anchor::kBottom, {0, 330}, kMainButtonSize), Entrance::Pop, 0.45f);
     root.Add<NewItemPopup>(
         {.headerLabel = &header,
          .itemImage = &item,

@@ -61,12 +61,12 @@ std::shared_ptr<SpinRouletteSettings> LoadRouletteSettings()
     if (std::ssize(pools.currencyRewards) < pools.rewardCountInPack)
         file["currencyRewards"].Fail("must be enough to fill the wheel of a player who owns everything");
 
-    SpinRouletteSettings::Wheel wheel{
-        .alternationSegmentColors = file["alternationSegmentColors"].As<std::vector<Color>>(),
-        .anglesLimitForSegment = 360.0f / static_cast<float>(pools.rewardCountInPack),
-        .additionalRoundsForSpin = file["additionalRoundsForSpin"].As<int>(),
-        .rotateDuration = file["rotateDuration"].As<float>(),
-        .spinCurve = EaseCurve(file["spinEase"].As<Ease>())};
+    SpinRouletteSettings::Wheel wheel{.alternationSegmentColors =
+                                          file["alternationSegmentColors"].As<std::vector<Color>>(),
+                                      .anglesLimitForSegment = 360.0f / static_cast<float>(pools.rewardCountInPack),
+                                      .additionalRoundsForSpin = file["additionalRoundsForSpin"].As<int>(),
+                                      .rotateDuration = file["rotateDuration"].As<float>(),
+                                      .spinCurve = EaseCurve(file["spinEase"].As<Ease>())};
     for (const DataNode& shake : file["shakesSettings"].Items())
         wheel.shakesSettings.push_back(ReadShake(shake));
     return std::make_shared<SpinRouletteSettings>(std::move(pools), std::move(wheel));

@@ -71,10 +71,10 @@ std::vector<Ref<SpineRouletteElement>> AddSegments(SceneObject& wheel, int count
     std::vector<Ref<SpineRouletteElement>> elements;
     for (int index = 0; index < count; ++index) {
         const float start = angle * static_cast<float>(index);
-        auto& back = AddTurned(backs, "Back", start)
-                         .Add<Picture>({.sprite = Art("circle"),
-                                        .fillDirection = FillDirection::Radial,
-                                        .fillAmount = angle / 360});
+        auto& back =
+            AddTurned(backs, "Back", start)
+                .Add<Picture>(
+                    {.sprite = Art("circle"), .fillDirection = FillDirection::Radial, .fillAmount = angle / 360});
         AddBox(AddTurned(wheel, "Spoke", start), Placement::Centered({0, kFaceRadius / 2}, {9, kFaceRadius}), kInk);
 
         SceneObject& segment = AddTurned(wheel, "Segment", start + angle / 2);
@@ -126,6 +126,7 @@ void BuildRouletteScreen(SceneObject& root)
     ScreenFrame frame(root);
     frame.Backdrop(kDusk, kNight);
     SceneObject& stage = frame.Slot(Placement::Centered({0, 75}, Vec2(2 * kRimRadius)), Entrance::Pop);
+    AddSunburst(stage, Placement::Centered({}, {1900, 1900}), kGold.WithAlpha(0.4f));
     AddSprite(stage, RewardArt("wheel_stand"), Placement::Centered({0, -385}, {480, 360}));
     SceneObject& shaken = AddNode(stage, "Shaken");
     SceneObject& wheel = AddNode(shaken, "Wheel", Placement::Centered({}, Vec2(2 * kFaceRadius)));
@@ -133,9 +134,9 @@ void BuildRouletteScreen(SceneObject& root)
     auto elements = AddSegments(wheel, settings.RewardCountInPack(), segmentAngle);
     AddRim(shaken);
     AddSprite(shaken, RewardArt("wheel_hub"), Placement::Centered({}, {190, 190}));
-    SceneObject& pointer =
-        AddSprite(shaken, RewardArt("wheel_pointer"), {.pivot = {0.5f, 0.66f}, .position = {0, 490}, .size = {114, 152}})
-            .GetObject();
+    SceneObject& pointer = AddSprite(shaken, RewardArt("wheel_pointer"),
+                                     {.pivot = {0.5f, 0.66f}, .position = {0, 490}, .size = {114, 152}})
+                               .GetObject();
     pointer.Add<PointerFlap>({.wheel = &wheel.GetTransform(), .segmentAngle = segmentAngle});
 
     AddRibbon(frame.Slot(Placement::Centered({0, 700}, {800, 170}), Entrance::FromTop, 0.1f), "LUCKY WHEEL",
@@ -143,7 +144,8 @@ void BuildRouletteScreen(SceneObject& root)
         .SetFontSize(80);
     AddCoinCounter(frame);
     SceneObject& corner = frame.Slot(Placement::At(anchor::kTopLeft, {95, -100}, {124, 124}), Entrance::FromLeft);
-    SceneObject& action = AddNode(frame.Slot(Placement::Centered({0, -590}, {600, 180}), Entrance::Pop, 0.25f), "Action");
+    SceneObject& action =
+        AddNode(frame.Slot(Placement::Centered({0, -590}, {600, 180}), Entrance::Pop, 0.25f), "Action");
     Pulse(action, 0.025f);
 
     const float spinSeconds = settings.GetWheel().rotateDuration;

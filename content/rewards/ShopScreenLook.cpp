@@ -50,8 +50,8 @@ ShopItem& AddShopItem(SceneObject& slot, SceneObject& announcers)
     SceneObject& picture = AddNode(content, "Picture", Placement::Fill(kPictureInsets));
     auto panels = AddRarenessPanels(picture);
     SceneObject& info = AddNode(picture, "ItemInfo", Placement::Centered({0, -14}, {285, 285}));
-    const ButtonParts buy =
-        AddButton(content, "coinsButton", kPricePlace, {.tint = Tint::Blue, .text = "0", .icon = "coin", .fontSize = 62});
+    const ButtonParts buy = AddButton(content, "coinsButton", kPricePlace,
+                                      {.tint = Tint::Blue, .text = "0", .icon = "coin", .fontSize = 62});
     const VideoButtonParts watch =
         AddVideoButton(content, "rvButton", kPricePlace, {.tint = Tint::Yellow, .text = "FREE"});
     return slot.Add<ShopItem>({.coinsButton = &buy.button,
@@ -82,7 +82,8 @@ void BuildShopScreen(SceneObject& root)
     SceneObject& cards = AddNode(panel, "Cards");
     std::vector<Ref<ShopItem>> items;
     for (int card = 0; card < 3; ++card) {
-        const Placement placement = Placement::Centered({(kCardSize.x + 16) * static_cast<float>(card - 1), -8}, kCardSize);
+        const Placement placement =
+            Placement::Centered({(kCardSize.x + 16) * static_cast<float>(card - 1), -8}, kCardSize);
         SceneObject& slot = frame.Slot(cards, placement, Entrance::Pop, 0.4f + 0.1f * static_cast<float>(card));
         items.push_back(&AddShopItem(slot, AddNode(panel, "Announcers", placement)));
     }
