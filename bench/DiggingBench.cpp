@@ -1,15 +1,11 @@
+#include "bench/Measuring.h"
 #include "content/level/Ground.h"
 #include "game/level/digging/RegionGenerator.h"
 #include "platform/physics2d/Physics2D.h"
 #include "platform/scene/SceneObject.h"
-#include "tools/playtest/Session.h"
-
-#include <benchmark/benchmark.h>
-#include <nlohmann/json.hpp>
-
-#include <chrono>
 
 using namespace game;
+using namespace bench;
 
 namespace {
 
@@ -56,26 +52,10 @@ void PlainPass(const level::DensityMap& map, std::vector<Vec3>& vertices, std::v
     }
 }
 
-template <class F>
-double SecondsFor(F work)
-{
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
-double Median(std::vector<double> values)
-{
-    std::ranges::nth_element(values, values.begin() + values.size() / 2);
-    return values[values.size() / 2];
-}
-
 /// One frame of digging (cut, face, walls and 2D collider), each followed by a plain pass over the same densities.
 void DiggingFrame(benchmark::State& state)
 {
-    tools::Session session;
-    session.Do("set consent none");
-    session.Do("until screen Start");
+    tools::Session& session = Game();
 
     Ref<level::RegionGenerator> region;
     std::vector<Vec3> vertices;
@@ -92,21 +72,18 @@ void DiggingFrame(benchmark::State& state)
                 MakeTemplate("Region", build)->Instantiate(kOrigin, Quat(1, 0, 0, 0)).Get<level::RegionGenerator>();
             session.RunSeconds(0.1f);
         }
-        digging.push_back(SecondsFor([&] {
+        digging.push_back(MillisecondsFor([&] {
             region->Cut(FingerAt(frame), kRadius);
             Physics2D::ApplyChanges();
         }));
-        plain.push_back(SecondsFor([&] { PlainPass(region->Map(), vertices, triangles); }));
+        plain.push_back(MillisecondsFor([&] { PlainPass(region->Map(), vertices, triangles); }));
         benchmark::DoNotOptimize(triangles.data());
-        state.SetIterationTime(digging.back());
+        state.SetIterationTime(digging.back() / 1000);
     }
 
-    const double ratio = Median(digging) / Median(plain);
-    state.counters["plain_pass_ms"] = Median(plain) * 1000;
-    state.counters["times_plain_pass"] = ratio;
-    if (ratio > kBudget)
-        state.SkipWithError(
-            fmt::format("a digging frame costs {:.1f} plain passes; the budget is {}", ratio, kBudget).c_str());
+    region->GetObject().Destroy();
+    state.counters["plain_pass_ms"] = Percentile(plain, 0.5);
+    Report(state, "times_plain_pass", Percentile(digging, 0.5) / Percentile(plain, 0.5), kBudget);
 }
 
 BENCHMARK(DiggingFrame)->UseManualTime()->Iterations(5 * kFramesToATunnel)->Unit(benchmark::kMillisecond);

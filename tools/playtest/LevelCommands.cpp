@@ -43,6 +43,20 @@ private:
     Ref<game::level::LevelBase> level_;
 };
 
+void WinLevel(Session& session)
+{
+    session.Do("next");
+    JsonValue outcome = session.Do("solve")["outcome"];
+    if (outcome == "shop") {
+        session.Do("until button closeButton");
+        session.Do("tap closeButton");
+        outcome = session.Do("solve")["outcome"];
+    }
+    if (outcome != "won")
+        throw CommandError(fmt::format("{} was not won", session.Do("state")["level"].dump()));
+    session.Do("next");
+}
+
 } // namespace
 
 /// Choosing a level, digging in it and solving it.
@@ -57,6 +71,10 @@ void AddLevelCommands(Session& session)
     });
     session.AddCommand("solve", [solver = std::make_shared<Solver>(session)](Arguments&, JsonValue& answer) {
         solver->Solve(answer);
+    });
+    session.AddCommand("win", [&](Arguments& arguments, JsonValue&) {
+        for (int levels = RoundToInt(arguments.NumberOr(1)); levels > 0; --levels)
+            WinLevel(session);
     });
 }
 
