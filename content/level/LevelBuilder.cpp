@@ -10,6 +10,7 @@
 #include "content/objects/SetPieces.h"
 #include "game/level/LevelBonus.h"
 #include "game/level/LevelResizer.h"
+#include "game/level/LevelShop.h"
 #include "game/level/characters/MoveController.h"
 #include "game/level/digging/CutController.h"
 #include "game/level/dressing/Prison.h"
@@ -124,6 +125,9 @@ level::LevelBase& AddLevel(SceneObject& root, const LevelFile& file)
     switch (file.category) {
     case LevelCategoryType::Bonus:
         return root.Add<level::LevelBonus>();
+    case LevelCategoryType::Shop:
+        BuildMovingStopper(root.AddChild("Hold", {file.cellX, cell::kFloor, 0}), {2, 3});
+        return root.Add<level::LevelShop>({.charactersAnchor = anchors});
     default:
         return root.Add<level::LevelMoveToTarget>();
     }

@@ -188,6 +188,9 @@ LevelFile LevelFile::Read(const DataNode& data, LevelCategoryType category)
     file.objects = data["objects"].Items();
     for (const DataNode& object : file.objects)
         CheckObject(object, file.Bounds());
+    const auto isBooth = [](const DataNode& object) { return object["kind"].As<std::string>() == "shop"; };
+    if (std::ranges::count_if(file.objects, isBooth) != (category == LevelCategoryType::Shop ? 1 : 0))
+        data["objects"].Fail("must hold one shop in a shop level, and none in any other");
 
     file.solution.beat = data["beat"].Within(0, 30, 0);
     for (const DataNode& stroke : data["solution"].Items())

@@ -2,7 +2,10 @@
 #include "game/level/LevelManager.h"
 #include "game/level/camera/CameraManager.h"
 #include "game/level/camera/VirtualCamera.h"
+#include "game/level/characters/skins/CharacterSkinChanger.h"
 #include "game/level/finish/LevelEndObject.h"
+#include "game/rewards/shop/ShopManager.h"
+#include "platform/storage/Files.h"
 #include "game/level/input/TouchManager.h"
 #include "game/level/objects/pickups/GameplayKey.h"
 #include "game/shell/ads/AdvertisingAbTestData.h"
@@ -205,6 +208,41 @@ TEST(LevelFlow, EachTestGroundCanTakeTheLevelsPlace)
         game.session.RunSeconds(0.1f);
         EXPECT_EQ(game.Level().Name(), type == TestGroundType::None ? "level" : EnumName(type));
     }
+}
+
+TEST(LevelKinds, AShopLevelStopsAtItsBoothUntilTheScreenIsClosed)
+{
+    tools::Session session;
+    session.Do("set consent none");
+    session.Do("set level " + Files::AssetPath("levels/shop/000.json").string());
+    session.Do("until screen Start");
+    const Ref<BaseCharacter> prisoner = tools::CurrentLevel().CharactersGroup()->MainCharacter();
+    EXPECT_FALSE(prisoner->IsMoveAllowed());
+
+    EXPECT_EQ(session.Do("solve")["outcome"], "shop");
+    session.Do("until screen Shop");
+    const float x = prisoner->Position().x;
+    session.RunSeconds(1);
+    EXPECT_NEAR(prisoner->Position().x, x, 0.05f);
+    EXPECT_NE(Game().Camera()->CurrentVirtualCamera(), prisoner->GetVirtualCamera());
+
+    session.Do("tap closeButton");
+    session.Do("until screen Game");
+    EXPECT_EQ(Game().Camera()->CurrentVirtualCamera(), prisoner->GetVirtualCamera());
+    EXPECT_EQ(Game().Shop()->CurrentShopType(), rewards::ProductsType::Cars);
+    EXPECT_EQ(session.Do("solve")["outcome"], "won");
+    EXPECT_EQ(session.Errors(), Texts{});
+}
+
+TEST(LevelKinds, InABonusLevelEveryoneCarriesABagEvenThoseWhoJoin)
+{
+    Breakout game(R"("depth": 20, "holes": [{"box": [3, -8, 14, -2.5]}], "objects": [{"kind": "prisoner", "at": [8, -8]}])", Breakout::Party::Four);
+    game.Open();
+    game.Until("the fifth", [&] { return game.MemberCount() == 5; });
+    for (const auto& member : game.Group().Characters())
+        EXPECT_TRUE(member->SkinChanger()->IsBagVisible());
+    EXPECT_EQ(game.TimesHeard("music_action_01"), 1);
+    EXPECT_EQ(game.TimesHeard("music_gameplay_01"), 0);
 }
 
 TEST(Digging, TheHoleOpensAtOnceGrowsToATunnelsWidthAndLiftingAnyFingerStopsIt)
