@@ -4,16 +4,16 @@
 #include "game/level/camera/VirtualCamera.h"
 #include "game/level/characters/skins/CharacterSkinChanger.h"
 #include "game/level/finish/LevelEndObject.h"
-#include "game/rewards/shop/ShopManager.h"
-#include "platform/storage/Files.h"
 #include "game/level/input/TouchManager.h"
 #include "game/level/objects/pickups/GameplayKey.h"
+#include "game/rewards/shop/ShopManager.h"
 #include "game/shell/ads/AdvertisingAbTestData.h"
 #include "game/shell/developer/CustomDevContent.h"
 #include "game/shell/managers/IGameManager.h"
 #include "game/shell/state/GameStatistics.h"
 #include "platform/physics2d/Physics2D.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/storage/Files.h"
 #include "platform/storage/Preferences.h"
 #include "tests/game/level/characters/Breakout.h"
 
@@ -236,7 +236,9 @@ TEST(LevelKinds, AShopLevelStopsAtItsBoothUntilTheScreenIsClosed)
 
 TEST(LevelKinds, InABonusLevelEveryoneCarriesABagEvenThoseWhoJoin)
 {
-    Breakout game(R"("depth": 20, "holes": [{"box": [3, -8, 14, -2.5]}], "objects": [{"kind": "prisoner", "at": [8, -8]}])", Breakout::Party::Four);
+    Breakout game(
+        R"("depth": 20, "holes": [{"box": [3, -8, 14, -2.5]}], "objects": [{"kind": "prisoner", "at": [8, -8]}])",
+        Breakout::Party::Four);
     game.Open();
     game.Until("the fifth", [&] { return game.MemberCount() == 5; });
     for (const auto& member : game.Group().Characters())
