@@ -66,6 +66,8 @@ void Touch(Breakout& game, std::string_view phase, Vec2 point, int finger = 0)
 TEST(LevelFlow, AWinTakesItsStepsInOrderAndLeadsToTheNextLevel)
 {
     Breakout game(kShaft);
+    // In debt, so that the three stars buy no building on the way.
+    Preferences::SetInt("builder_currency_count", -3);
     Texts steps;
     const auto note = [&](const char* step) { return [&steps, step](auto&&...) { steps.push_back(step); }; };
     Levels().OnLevelCompleted.Subscribe(&game, note("completed"));
