@@ -2,6 +2,7 @@
 
 #include "framework/core/Errors.h"
 #include "framework/core/json/Json.h"
+#include "framework/core/json/JsonLibrary.h"
 
 #include <nlohmann/json.hpp>
 
@@ -18,6 +19,15 @@ ordered_json NumberToLibrary(const JsonTree::Number& number)
         return detail::ParseNumber<std::int64_t>(number.text).value_or(0);
     return detail::ParseNumber<std::uint64_t>(number.text).value_or(0);
 }
+
+bool LimitDepth(int depth, ordered_json::parse_event_t, ordered_json&)
+{
+    if (depth > kMaxJsonDepth)
+        throw FormatError("The JSON text is nested too deeply.");
+    return true;
+}
+
+} // namespace
 
 ordered_json ToLibrary(const JsonTree& value)
 {
@@ -50,6 +60,8 @@ JsonTree FromLibrary(const ordered_json& json)
         return json.get<std::string>();
     if (json.is_boolean())
         return JsonTree(json.get<bool>());
+    if (json.is_number_float() && !std::isfinite(json.get<double>()))
+        return JsonTree::FromDouble(json.get<double>());
     if (json.is_number())
         return JsonTree::Number{json.dump(), json.is_number_float()};
     if (json.is_array()) {
@@ -66,15 +78,6 @@ JsonTree FromLibrary(const ordered_json& json)
     }
     return {};
 }
-
-bool LimitDepth(int depth, ordered_json::parse_event_t, ordered_json&)
-{
-    if (depth > kMaxJsonDepth)
-        throw FormatError("The JSON text is nested too deeply.");
-    return true;
-}
-
-} // namespace
 
 std::string StandardJson::Write(const JsonTree& value)
 {

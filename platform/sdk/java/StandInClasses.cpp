@@ -1,8 +1,19 @@
 #include "platform/sdk/java/StandInClasses.h"
 
+#include "platform/storage/Files.h"
 #include "platform/tasks/Task.h"
 
 namespace platform::sdk {
+namespace {
+
+JavaClassDefinition StorageServiceClass()
+{
+    return JavaClassDefinition()
+        .Method("getInternalStoragePath", [] { return Files::DataFolder().string(); })
+        .Method("getCacheStoragePath", [] { return Files::CacheFolder().string(); });
+}
+
+} // namespace
 
 std::vector<std::pair<std::string, JavaClassDefinition>> StandInClasses()
 {
@@ -16,6 +27,8 @@ std::vector<std::pair<std::string, JavaClassDefinition>> StandInClasses()
         {"com.xolibset.XoSocialGPGS.XoLocalUserGPGS", LocalUserClass()},
         {"com.xolibset.XoSocialGPGS.XoSocialGPGS", SocialClass()},
         {"com.xolibset.XoSocialGPGS.XoSavedGamesGPGS", SavedGamesClass()},
+        {"org.kelvra.foundation.apphost.AppHost", JavaClassDefinition().Method("run", [] {})},
+        {"org.kelvra.foundation.storage.StorageService", StorageServiceClass()},
     };
 }
 
