@@ -162,7 +162,7 @@ ChestKeysController& AddKeys(SceneObject& footer)
 void BuildMultipleChestsScreen(SceneObject& root)
 {
     ScreenFrame frame(root);
-    frame.Dim(0.8f);
+    frame.Backdrop(kDusk.WithAlpha(0.85f), kNight.WithAlpha(0.9f));
     RewardIcon& bestPrize = AddBestPrize(frame);
     AddChests(frame);
     auto& counter = AddCoinCounter(frame);
@@ -186,7 +186,7 @@ void BuildMultipleChestsScreen(SceneObject& root)
 void BuildSingleChestScreen(SceneObject& root)
 {
     ScreenFrame frame(root);
-    frame.Dim(0.8f);
+    frame.Backdrop(kDusk.WithAlpha(0.85f), kNight.WithAlpha(0.9f));
     AddCoinCounter(frame);
     SceneObject& stage = frame.Slot(Placement::Centered({0, 40}, {700, 700}), Entrance::Pop);
     AddSunburst(stage, Placement::Centered({}, {1500, 1500}), kGold.WithAlpha(0.5f));

@@ -75,7 +75,9 @@ void BuildShopScreen(SceneObject& root)
     // The booth stays in view above the panel.
     ScreenFrame frame(root);
     frame.Dim(0);
-    SceneObject& sheet = frame.Slot(Placement::At(anchor::kBottom, {0, 670}, {1050, 700}), Entrance::FromBottom, 0.25f);
+    SceneObject& shade = AddNode(frame.Back(), "Shade", {.anchorMin = anchor::kBottomLeft, .anchorMax = anchor::kBottomRight, .position = {0, 250}, .size = {0, 500}});
+    shade.Add<Picture>({.color = kNight});
+    SceneObject& sheet = frame.Slot(Placement::At(anchor::kBottom, {0, 670}, {1050, 700}), Entrance::FromBottom, 0.15f);
     SceneObject& panel = AddPanel(sheet, Placement::Fill()).GetObject();
     AddRibbon(panel, "SHOP", Tint::Purple, Placement::At(anchor::kTop, {0, 0}, {560, 170})).SetFontSize(80);
 
@@ -84,11 +86,11 @@ void BuildShopScreen(SceneObject& root)
     for (int card = 0; card < 3; ++card) {
         const Placement placement =
             Placement::Centered({(kCardSize.x + 16) * static_cast<float>(card - 1), -8}, kCardSize);
-        SceneObject& slot = frame.Slot(cards, placement, Entrance::Pop, 0.4f + 0.1f * static_cast<float>(card));
+        SceneObject& slot = frame.Slot(cards, placement, Entrance::Pop, 0.2f + 0.08f * static_cast<float>(card));
         items.push_back(&AddShopItem(slot, AddNode(panel, "Announcers", placement)));
     }
 
-    SceneObject& action = frame.Slot(Placement::At(anchor::kBottom, {0, 232}, {540, 160}), Entrance::Pop, 0.7f);
+    SceneObject& action = frame.Slot(Placement::At(anchor::kBottom, {0, 232}, {540, 160}), Entrance::Pop, 0.5f);
     root.Add<ShopScreen>(
         {.closeButton =
              &AddButton(action, "closeButton", Placement::Fill(), {.tint = Tint::Green, .text = "CONTINUE"}).button,
