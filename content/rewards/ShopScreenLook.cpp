@@ -75,7 +75,9 @@ void BuildShopScreen(SceneObject& root)
     // The booth stays in view above the panel.
     ScreenFrame frame(root);
     frame.Dim(0);
-    SceneObject& shade = AddNode(frame.Back(), "Shade", {.anchorMin = anchor::kBottomLeft, .anchorMax = anchor::kBottomRight, .position = {0, 250}, .size = {0, 500}});
+    SceneObject& shade = AddNode(
+        frame.Back(), "Shade",
+        {.anchorMin = anchor::kBottomLeft, .anchorMax = anchor::kBottomRight, .position = {0, 250}, .size = {0, 500}});
     shade.Add<Picture>({.color = kNight});
     SceneObject& sheet = frame.Slot(Placement::At(anchor::kBottom, {0, 670}, {1050, 700}), Entrance::FromBottom, 0.15f);
     SceneObject& panel = AddPanel(sheet, Placement::Fill()).GetObject();

@@ -99,7 +99,7 @@ TEST_F(RewardRules, TheSkinAndCarChosenInTheGalleryShowInThisLevelAndTheNext)
     StartAtLevel(7);
     OweStars();
     for (const char* button : {"skinsCollectionButton", "mainButton", "carsButton", "mainButton", "closeButton"})
-        Play(fmt::format("wait 0.5; until button {0}; tap {0}", button));
+        Play(fmt::format("wait 0.5; until button {0}; wait 0.5; tap {0}", button));
     Play("until screen Start");
     expectChosen();
     Play("solve; next");

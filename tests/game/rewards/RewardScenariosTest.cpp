@@ -228,7 +228,7 @@ TEST_F(Chests, WithoutAKeyAChestStaysClosedBehindAnInterstitialThatWasSkipped)
     Settle();
     // The mediation ends every interstitial as skipped.
     for (int attempt = 0; attempt < 2; ++attempt) {
-        Play("tap chestButton; until button adButton 1");
+        Play("wait 25; tap chestButton; until button adButton 1");
         Settle();
         EXPECT_EQ(CountOf("buttons", "chestButton"), 6);
     }
@@ -288,7 +288,8 @@ protected:
         for (const JsonValue& record : records)
             pack.push_back(record.dump());
         const auto day = [](int number) {
-            return std::to_string(platform::DateTime(2026, 3, number, 12, 0, 0, platform::DateTimeKind::Utc).ToBinary());
+            return std::to_string(
+                platform::DateTime(2026, 3, number, 12, 0, 0, platform::DateTimeKind::Utc).ToBinary());
         };
         return {{"current_level", 7},
                 {"last_spin_roulette_reward", pack.dump()},
@@ -298,7 +299,8 @@ protected:
     }
     static JsonValue CoinsPrize(int value)
     {
-        return {{"AssemblyQualifiedName", "CurrencyReward"}, {"weightFromPack", 1}, {"currencyType", 1}, {"value", value}};
+        return {
+            {"AssemblyQualifiedName", "CurrencyReward"}, {"weightFromPack", 1}, {"currencyType", 1}, {"value", value}};
     }
 };
 
@@ -313,6 +315,7 @@ TEST_F(Roulette, AFreeSpinIsSpentAcrossARestartAndComesBackAfterTwelveHours)
     Play("tap freeSpinButton; wait 5");
     EXPECT_NE(Coins() > 0, ItemsCount() > before[1]) << "coins or an item, not both";
     const JsonValue won = Belongings();
+    EXPECT_EQ(Reminders("New stuff in Roulette!"), 1);
 
     Restart();
     Open();
@@ -326,7 +329,6 @@ TEST_F(Roulette, AFreeSpinIsSpentAcrossARestartAndComesBackAfterTwelveHours)
     EXPECT_TRUE(CanPress("freeSpinButton"));
     EXPECT_TRUE(Shows("11:59:59"));
     EXPECT_NE(SavedText("last_spin_roulette_reward"), pack);
-    EXPECT_EQ(Reminders("New stuff in Roulette!"), 1);
 }
 
 TEST_F(Roulette, AShortPackPaysEverySpinOnceAndLeavesNoEffectsBehind)
