@@ -223,7 +223,7 @@ void BuildNewItemPopup(SceneObject& root)
     AddSprite(stage, Art("glow"), Placement::Centered({}, {1050, 1050}), Color::Hex(0xfff3c4, 0.85f));
     Picture& item = AddSprite(stage, nullptr, Placement::Fill());
     Hover(item.GetObject(), 14);
-    Label& amount = AddTitle(stage, "", 150, Placement::At(anchor::kBottom, {0, 10}, {700, 180}), kGold);
+    Label& amount = AddTitle(stage, "", 150, Placement::At(anchor::kBottom, {0, -55}, {700, 180}), kGold);
 
     Label& header = AddRibbon(frame.Slot(Placement::Centered({0, 580}, {920, 290}), Entrance::FromTop), "",
                               Tint::Yellow, Placement::Fill());
