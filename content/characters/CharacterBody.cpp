@@ -96,6 +96,11 @@ CharacterBody BuildWorkerBody(SceneObject& parent)
     return BuildFigure(parent, {DefaultOutfit(), WorkerGraph()});
 }
 
+CharacterBody BuildIdlerBody(SceneObject& parent)
+{
+    return BuildFigure(parent, {DefaultOutfit(), IdlerGraph()});
+}
+
 CharacterBody BuildSellerBody(SceneObject& parent, const AnimatorGraph& graph)
 {
     static const Outfit finery = Outfit::Read(DataNode::Load("characters/seller.json"));

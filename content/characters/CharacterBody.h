@@ -37,6 +37,9 @@ CharacterBody BuildWorkerBody(SceneObject& parent);
 /// The shop's trader, who plays `graph`.
 CharacterBody BuildSellerBody(SceneObject& parent, const AnimatorGraph& graph);
 
+/// A prisoner who stands about in the builder, in the way of the float "IdleType" (from 1).
+CharacterBody BuildIdlerBody(SceneObject& parent);
+
 /// For `body.root.Add<Ragdoll>(DescribeRagdoll(body))`.
 Ragdoll::Setup DescribeRagdoll(const CharacterBody& body);
 

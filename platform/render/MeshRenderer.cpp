@@ -54,7 +54,8 @@ Bounds MeshRenderer::WorldBounds() const
 
 void MeshRenderer::Draw(const View& view, DrawList& list)
 {
-    if (!mesh_ || !SharedMaterial())
+    const bool hasNoSize = glm::mat3(GetTransform().LocalToWorld()) == glm::mat3(0);
+    if (!mesh_ || !SharedMaterial() || hasNoSize)
         return;
     if (!HasBones())
         list.AddMesh(*mesh_, *SharedMaterial(), GetTransform().LocalToWorld());

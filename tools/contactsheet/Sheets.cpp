@@ -11,6 +11,9 @@ Image CarsSheet();
 // AnimationSheets.cpp
 Image MovesSheet();
 Image FightsAndDancesSheet();
+// BuilderSheets.cpp
+Image BuildingsSheet();
+Image DecorationsSheet();
 // EffectSheets.cpp
 Image EffectsSheet();
 Image InterfaceEffectsSheet();
@@ -23,6 +26,8 @@ const std::vector<Sheet>& AllSheets()
         {"skins", SkinsSheet},
         {"bags", BagsSheet},
         {"cars", CarsSheet},
+        {"buildings", BuildingsSheet},
+        {"decorations", DecorationsSheet},
         {"moves", MovesSheet},
         {"fights-and-dances", FightsAndDancesSheet},
         {"effects", EffectsSheet},

@@ -80,7 +80,7 @@ bool IsAtRestOnStartScreen()
 Button* WayOn()
 {
     for (const char* name : {"acceptButton", "continueButton", "mansionButton", "rewardButton", "buildButton",
-                             "skipButton", "freeOpenButton", "noThanksButton", "closeButton"})
+                             "skinButton", "skipButton", "freeOpenButton", "noThanksButton", "closeButton"})
         if (const auto buttons = ButtonsNamed(name); !buttons.empty())
             return buttons.back();
 

@@ -91,6 +91,13 @@ AnimatorGraph MakeWorkerGraph()
     return graph;
 }
 
+AnimatorGraph MakeIdlerGraph()
+{
+    AnimatorGraph graph;
+    graph.State("Idling", Styles("IdleType", Idles()));
+    return graph;
+}
+
 } // namespace
 
 const AnimatorGraph& PrisonerGraph()
@@ -114,6 +121,12 @@ const AnimatorGraph& DancerGraph()
 const AnimatorGraph& WorkerGraph()
 {
     static const AnimatorGraph graph = MakeWorkerGraph();
+    return graph;
+}
+
+const AnimatorGraph& IdlerGraph()
+{
+    static const AnimatorGraph graph = MakeIdlerGraph();
     return graph;
 }
 

@@ -10,5 +10,6 @@ const AnimatorGraph& PrisonerGraph();
 const AnimatorGraph& PolicemanGraph();
 const AnimatorGraph& DancerGraph();
 const AnimatorGraph& WorkerGraph();
+const AnimatorGraph& IdlerGraph();
 
 } // namespace content

@@ -53,7 +53,9 @@ void CharactersController::CreateCharacter(const TemplatePtr& characterTemplate,
     character->GetTransform().SetRotation(LookRotation(-car.GetTransform().Right()));
     character->SkinChanger().SetCurrentSkin(skinType);
 
-    const auto goToEntrance = [character, entrance = setup_.entrancePoint] { character->MoveToRoutePoint(*entrance, true); };
+    const auto goToEntrance = [character, entrance = setup_.entrancePoint] {
+        character->MoveToRoutePoint(*entrance, true);
+    };
     character->MoveToPoint(car.CharactersExitPoint().Position(), true, {character, goToEntrance});
 }
 

@@ -16,7 +16,8 @@ void ConstructorLocationsController::Initialize()
         return;
     currentLocation_->RunCharacters();
     BuilderScreen::OnSkinChosen.Subscribe(this, &ConstructorLocationsController::BuilderScreen_OnSkinChosen);
-    BuilderManager::OnBuildingUnlockingStarted.Subscribe(this, &ConstructorLocationsController::BuilderManager_OnBuildingUnlockingStarted);
+    BuilderManager::OnBuildingUnlockingStarted.Subscribe(
+        this, &ConstructorLocationsController::BuilderManager_OnBuildingUnlockingStarted);
 }
 
 void ConstructorLocationsController::Dispose()
@@ -51,8 +52,10 @@ void ConstructorController::Initialize()
     if (!location)
         return;
     setup_.cameraController->SetFollowingTransform(&location->CarCameraAnchor());
-    CharactersController::OnAllCharactersSpawned.Subscribe(this, &ConstructorController::CharactersController_OnAllCharactersSpawned);
-    BuilderManager::OnBuildingUnlockingStarted.Subscribe(this, &ConstructorController::BuilderManager_OnBuildingUnlockingStarted);
+    CharactersController::OnAllCharactersSpawned.Subscribe(
+        this, &ConstructorController::CharactersController_OnAllCharactersSpawned);
+    BuilderManager::OnBuildingUnlockingStarted.Subscribe(
+        this, &ConstructorController::BuilderManager_OnBuildingUnlockingStarted);
     BuilderManager::OnBuildingUnlocked.Subscribe(this, &ConstructorController::BuilderManager_OnBuildingUnlocked);
 }
 
@@ -77,7 +80,8 @@ void ConstructorController::BuilderManager_OnBuildingUnlockingStarted()
 
 void ConstructorController::BuilderManager_OnBuildingUnlocked()
 {
-    setup_.cameraController->SetFollowingTransform(&setup_.locationsController->CurrentLocation()->LocationPreviewCameraAnchor());
+    setup_.cameraController->SetFollowingTransform(
+        &setup_.locationsController->CurrentLocation()->LocationPreviewCameraAnchor());
 }
 
 } // namespace game::builder

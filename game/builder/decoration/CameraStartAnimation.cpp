@@ -14,7 +14,8 @@ void CameraStartAnimation::Play(Callback<> finishCallback)
 {
     Tweens::Kill(this);
     rig_->SetFramingDistance(setup_.startDistance);
-    Tweens::Property(this, *rig_, &CameraRig::FramingDistance, &CameraRig::SetFramingDistance, defaultCameraDistance_, setup_.duration)
+    Tweens::Property(this, *rig_, &CameraRig::FramingDistance, &CameraRig::SetFramingDistance, defaultCameraDistance_,
+                     setup_.duration)
         .Delayed(setup_.delay)
         .Eased(setup_.ease)
         .OnComplete(std::move(finishCallback));

@@ -22,7 +22,8 @@ void Location::Show(std::vector<int> skinsIndices, const std::vector<int>& premi
     Show(static_cast<int>(setup_.buildings.size()), std::move(skinsIndices), premiumBuildings, false);
 }
 
-void Location::Show(int unlockedBuildingsCount, std::vector<int> skinsIndices, const std::vector<int>& premiumBuildings, bool showNewBuilding)
+void Location::Show(int unlockedBuildingsCount, std::vector<int> skinsIndices, const std::vector<int>& premiumBuildings,
+                    bool showNewBuilding)
 {
     SetUnlocked(true);
     if (skinsIndices.size() < setup_.buildings.size()) {

@@ -32,7 +32,8 @@ public:
     /// With everything built.
     void Show(std::vector<int> skinsIndices, const std::vector<int>& premiumBuildings);
     /// `showNewBuilding` marks the plot of the next one.
-    void Show(int unlockedBuildingsCount, std::vector<int> skinsIndices, const std::vector<int>& premiumBuildings, bool showNewBuilding);
+    void Show(int unlockedBuildingsCount, std::vector<int> skinsIndices, const std::vector<int>& premiumBuildings,
+              bool showNewBuilding);
 
     /// Grows the building in that skin, in place of whatever stood there.
     void ShowBuildingAtIndex(int buildingIndex, int skinIndex, bool isPremium);

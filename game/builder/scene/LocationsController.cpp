@@ -36,7 +36,8 @@ Location* LocationsController::ShowCurrentLocation(bool showNewBuilding)
     BuilderManager& manager = *Game().Builder();
     Location* const location = Container().Find(manager.CurrentLocation());
     if (location)
-        location->Show(manager.UnlockedBuildingsCount(), manager.CurrentLocationSkins(), manager.CurrentLocationPremiumSkinsBuildings(), showNewBuilding);
+        location->Show(manager.UnlockedBuildingsCount(), manager.CurrentLocationSkins(),
+                       manager.CurrentLocationPremiumSkinsBuildings(), showNewBuilding);
     return location;
 }
 

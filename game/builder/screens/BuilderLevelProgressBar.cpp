@@ -25,7 +25,8 @@ void BuilderLevelProgressBar::Initialize()
     // A level-up of the last visit is not celebrated again.
     setup_.animator->SetBool(FullParameterId, false);
     UpdateProgress(true);
-    manager_->OnCurrentProgressChanged.Subscribe(this, &BuilderLevelProgressBar::BuilderManager_OnCurrentProgressChanged);
+    manager_->OnCurrentProgressChanged.Subscribe(this,
+                                                 &BuilderLevelProgressBar::BuilderManager_OnCurrentProgressChanged);
 }
 
 void BuilderLevelProgressBar::Deinitialize()
@@ -62,7 +63,8 @@ void BuilderLevelProgressBar::StartFilling()
         .Call([this] { setup_.animator->SetBool(FillingParameterId, true); })
         .Append(Tweens::Property(this, *setup_.slider, &Slider::Value, &Slider::SetValue, fill, setup_.fillDuration)
                     .Eased(setup_.fillEase))
-        .Join(Tweens::Int(this, [this] { return CurrentShowingProgress(); }, showProgress, progress, setup_.fillDuration)
+        .Join(Tweens::Int(
+                  this, [this] { return CurrentShowingProgress(); }, showProgress, progress, setup_.fillDuration)
                   .Eased(setup_.fillEase))
         .Unscaled()
         .OnComplete([this, isLevelUp] { FinishFilling(isLevelUp); });

@@ -26,13 +26,16 @@ void BuilderScreen::Initialize(const ui::UiItemCallback& initializeCallback)
     setup_.rewardButton->GetObject().SetActive(false);
 
     setup_.buttonsController->OnButtonClicked.Subscribe(this, &BuilderScreen::ButtonsController_OnButtonClicked);
-    CharactersController::OnAllCharactersSpawned.Subscribe(this, &BuilderScreen::CharactersController_OnAllCharactersSpawned);
-    ConstructorCameraController::OnLookedAtBuilding.Subscribe(this, &BuilderScreen::ConstructorCameraController_OnLookedAtBuilding);
+    CharactersController::OnAllCharactersSpawned.Subscribe(this,
+                                                           &BuilderScreen::CharactersController_OnAllCharactersSpawned);
+    ConstructorCameraController::OnLookedAtBuilding.Subscribe(
+        this, &BuilderScreen::ConstructorCameraController_OnLookedAtBuilding);
     setup_.buildButton->OnClick.Subscribe(this, &BuilderScreen::BuildButton_OnClick);
     setup_.continueButton->OnClick.Subscribe(this, &BuilderScreen::Close);
     setup_.rewardButton->OnClick.Subscribe(this, &BuilderScreen::Close);
     setup_.rewardedBuildButton->Initialize(AdShowingPlacements::PremiumBuilding);
-    setup_.rewardedBuildButton->OnRewardedVideoButtonShow.Subscribe(this, &BuilderScreen::RewardedBuildButton_OnRewardedVideoButtonShow);
+    setup_.rewardedBuildButton->OnRewardedVideoButtonShow.Subscribe(
+        this, &BuilderScreen::RewardedBuildButton_OnRewardedVideoButtonShow);
 }
 
 void BuilderScreen::Deinitialize(const ui::UiItemCallback& deinitializeCallback)
@@ -71,7 +74,8 @@ void BuilderScreen::BuildAction(bool isPremium)
     ui::UiManager::PlayUiClickSound(true);
     Game().Sounds()->Play(SoundsKeys::Bomb_explosion);
     Game().Sounds()->Play(SoundsKeys::music_gameplay_01_end);
-    Scheduler::Instance().CallMethodWithDelay(this, [] { PlayRandomCheer(); }, kCheerDelay);
+    Scheduler::Instance().CallMethodWithDelay(
+        this, [] { PlayRandomCheer(); }, kCheerDelay);
     HideChoice();
 
     Game().Builder()->UnlockCurrentBuilding(setup_.buttonsController->ActiveButtonIndex(), isPremium);

@@ -16,7 +16,8 @@ void DecorationCell::Initialize(DecorationType type, const DecorationInfo& info)
     RefreshState();
     builderManager_->OnCurrentLevelChanged.Subscribe(this, &DecorationCell::BuilderManager_OnCurrentLevelChanged);
     setup_.incompleteState->OnUpgradeButtonClick.Subscribe(this, &DecorationCell::IncompleteState_OnUpgradeButtonClick);
-    setup_.incompleteState->OnDecorationUpgradeVideoShown.Subscribe(this, &DecorationCell::IncompleteState_OnDecorationUpgradeVideoShown);
+    setup_.incompleteState->OnDecorationUpgradeVideoShown.Subscribe(
+        this, &DecorationCell::IncompleteState_OnDecorationUpgradeVideoShown);
 }
 
 void DecorationCell::Deinitialize()

@@ -24,13 +24,15 @@ void DecorationCellState::Hide()
     GetObject().SetActive(false);
 }
 
-void DecorationCellStateLocked::Show(DecorationType type, const DecorationInfo& info, int unlockedStagesCount, bool forced)
+void DecorationCellStateLocked::Show(DecorationType type, const DecorationInfo& info, int unlockedStagesCount,
+                                     bool forced)
 {
     DecorationCellState::Show(type, info, unlockedStagesCount, forced);
     setup_.unlockLevelNumberLabel->SetText(std::to_string(info.unlockLevel));
 }
 
-void DecorationCellStateIncomplete::Show(DecorationType type, const DecorationInfo& info, int unlockedStagesCount, bool forced)
+void DecorationCellStateIncomplete::Show(DecorationType type, const DecorationInfo& info, int unlockedStagesCount,
+                                         bool forced)
 {
     DecorationCellState::Show(type, info, unlockedStagesCount, forced);
     setup_.iconImage->SetSprite(ContentStorage::Instance().IconByType(type));
@@ -40,7 +42,8 @@ void DecorationCellStateIncomplete::Show(DecorationType type, const DecorationIn
 
     ui::RewardedVideoButton& button = *setup_.rewardedVideoButton;
     button.Initialize(AdShowingPlacements::Decoration);
-    button.OnRewardedVideoButtonShow.Subscribe(this, [this](auto result) { OnDecorationUpgradeVideoShown.Raise(result); });
+    button.OnRewardedVideoButtonShow.Subscribe(this,
+                                               [this](auto result) { OnDecorationUpgradeVideoShown.Raise(result); });
     button.OnRewardedVideoButtonClick.Subscribe(this, [this](auto&) { OnUpgradeButtonClick.Raise(); });
 }
 
@@ -51,7 +54,8 @@ void DecorationCellStateIncomplete::Hide()
     setup_.rewardedVideoButton->OnRewardedVideoButtonClick.UnsubscribeAll(this);
 }
 
-void DecorationCellStateComplete::Show(DecorationType type, const DecorationInfo& info, int unlockedStagesCount, bool forced)
+void DecorationCellStateComplete::Show(DecorationType type, const DecorationInfo& info, int unlockedStagesCount,
+                                       bool forced)
 {
     DecorationCellState::Show(type, info, unlockedStagesCount, forced);
     setup_.iconImage->SetSprite(ContentStorage::Instance().IconByType(type));

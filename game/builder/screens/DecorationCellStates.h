@@ -16,7 +16,8 @@ namespace game::builder {
 class DecorationCellState : public Component {
 public:
     /// `forced` says that this look was on show already.
-    virtual void Show(DecorationType decorationType, const DecorationInfo& decorationInfo, int unlockedStagesCount, bool forced);
+    virtual void Show(DecorationType decorationType, const DecorationInfo& decorationInfo, int unlockedStagesCount,
+                      bool forced);
     virtual void Hide();
 };
 

@@ -29,7 +29,8 @@ void DecoratorScreen::Initialize(const ui::UiItemCallback& initializeCallback)
     setup_.currencySenderController->Initialize();
     FillCells();
     setup_.closeButton->OnClick.Subscribe(this, &DecoratorScreen::Close);
-    DecoratorCameraController::OnLookedAtDecoration.Subscribe(this, &DecoratorScreen::DecoratorCameraController_OnLookedAtDecoration);
+    DecoratorCameraController::OnLookedAtDecoration.Subscribe(
+        this, &DecoratorScreen::DecoratorCameraController_OnLookedAtDecoration);
 }
 
 void DecoratorScreen::Deinitialize(const ui::UiItemCallback& deinitializeCallback)
@@ -98,6 +99,8 @@ void DecoratorScreen::SetScrollStartPosition()
     const auto first = std::ranges::find_if(currentCells_, [](const auto& cell) { return !cell->IsComplete(); });
     if (first == currentCells_.end())
         return;
+    // Until the row has its full length, the scroll view would pull it back.
+    LayoutGroup::Rebuild(setup_.cellsRoot->GetObject());
     const float pitch = RectOf(**first).Size().x + setup_.cellsGroup->Spacing();
     const float x = setup_.cellsGroup->Padding().left + pitch * static_cast<float>(first - currentCells_.begin());
     setup_.cellsRoot->SetAnchoredPosition({-x, setup_.cellsRoot->AnchoredPosition().y});
