@@ -91,12 +91,22 @@ Outline Inset(const Outline& outline, float distance)
     return inset;
 }
 
-void AddCap(Mesh& mesh, const Outline& outline, float z, float facing)
+/// Whether insetting has turned an edge round, as it does at a tip that is narrower than the inset.
+bool Folds(const Outline& outline, const Outline& inset)
+{
+    for (size_t i = 0; i < outline.size(); ++i) {
+        const size_t next = (i + 1) % outline.size();
+        if (glm::dot(outline[next] - outline[i], inset[next] - inset[i]) < 0)
+            return true;
+    }
+    return false;
+}
+
+void AddCap(Mesh& mesh, const Outline& outline, const std::vector<int>& triangles, float z, float facing)
 {
     const int first = static_cast<int>(mesh.vertices.size());
     for (const Vec2& point : outline)
         AddVertex(mesh, {point, z}, {0, 0, facing});
-    const std::vector<int> triangles = Triangulate(outline);
     for (size_t i = 0; i < triangles.size(); i += 3)
         AddTriangle(mesh, first + triangles[i], first + triangles[i + 1], first + triangles[i + 2]);
 }
@@ -203,8 +213,10 @@ Mesh Extrusion(Outline outline, float depth, float bevel)
             AddVertex(mesh, {point.position, side * (half - bevel)}, {point.normal, 0});
     addFaceRow(1);
     Stitch(mesh, static_cast<int>(rim.size()), true);
-    AddCap(mesh, face, -half, -1);
-    AddCap(mesh, face, half, 1);
+    // A folded face crosses itself, and its own triangles would bridge the outline's hollows.
+    const std::vector<int> triangles = Triangulate(Folds(outline, face) ? outline : face);
+    AddCap(mesh, face, triangles, -half, -1);
+    AddCap(mesh, face, triangles, half, 1);
     return mesh;
 }
 

@@ -1,4 +1,6 @@
 #include "platform/model/ModelText.h"
+#include "platform/model/Outline.h"
+#include "platform/model/Primitives.h"
 
 #include <gtest/gtest.h>
 
@@ -58,6 +60,19 @@ TEST(Model, ShapesAreClosedAndFaceOutwards)
             ASSERT_GE(glm::dot(face, normal(0) + normal(1) + normal(2)), -1e-5f) << line;
         }
     }
+}
+
+TEST(Model, ABevelWiderThanATipLeavesTheHollowBesideItOpen)
+{
+    const Outline roof{{7.5f, 0.3f},   {30, 0.3f},    {30, -3},   {21.5f, -4}, {20.5f, -9},
+                       {18.5f, -4.6f}, {9.5f, -4.2f}, {8.5f, -9}, {7.5f, -7}};
+    const Mesh mesh = primitives::Extrusion(RoundedOutline(roof, 0.3f, 2), 2, 0.16f);
+    float covered = 0;
+    for (size_t i = 0; i < mesh.triangles.size(); i += 3) {
+        const auto corner = [&](int k) { return mesh.vertices[mesh.triangles[i + k]]; };
+        covered += std::abs(glm::cross(corner(1) - corner(0), corner(2) - corner(0)).z) / 2;
+    }
+    EXPECT_NEAR(covered, 2 * std::abs(SignedArea(roof)), 4);
 }
 
 TEST(Model, ScalesThenTurnsThenMovesWhateverTheOrderOfTheWords)
