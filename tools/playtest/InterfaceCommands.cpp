@@ -79,8 +79,9 @@ bool IsAtRestOnStartScreen()
 /// The button of a player who wants only the next level; null while there is nothing to do but wait.
 Button* WayOn()
 {
-    for (const char* name : {"acceptButton", "adCloseButton", "continueButton", "mansionButton", "rewardButton", "buildButton",
-                             "skinButton", "skipButton", "freeOpenButton", "noThanksButton", "closeButton"})
+    for (const char* name :
+         {"acceptButton", "adCloseButton", "continueButton", "mansionButton", "rewardButton", "buildButton",
+          "skinButton", "skipButton", "freeOpenButton", "noThanksButton", "closeButton"})
         if (const auto buttons = ButtonsNamed(name); !buttons.empty())
             return buttons.back();
 
