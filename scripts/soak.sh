@@ -15,7 +15,7 @@ mkdir -p build/soak
 soak() {
     local seed=$1 folder=build/soak/$1
     local viewers=(watches skips manual) ads=(ok ok ok no-fill show-fails)
-    mkdir "$folder"
+    mkdir -p "$folder/save"
     {
         echo "set ads ${ads[seed % 5]}"
         for _ in $(seq 5); do

@@ -97,10 +97,15 @@ Button* WayOn()
 void GoOnToStartScreen(Session& session)
 {
     constexpr float kPause = 0.1f;
+    // Long enough for a level that is already decided to end by itself.
+    constexpr float kPatienceWithALevel = 10;
+    float inLevel = 0;
     for (float waited = 0; !IsAtRestOnStartScreen(); waited += kPause) {
         if (waited > kPatienceOfNext)
             throw CommandError(fmt::format("found no way on from the screen {}", ActiveScreen()));
-        if (const Button* button = WayOn())
+        inLevel = ActiveScreen() == UiScreenType::Game ? inLevel + kPause : 0;
+        const std::vector<Button*> restart = ButtonsNamed("restartButton");
+        if (const Button* button = inLevel > kPatienceWithALevel && !restart.empty() ? restart.back() : WayOn())
             Tap(session, *button);
         session.RunSeconds(kPause);
     }
