@@ -94,6 +94,19 @@ Button* WayOn()
     return nullptr;
 }
 
+/// A shop level cannot be restarted, but any way down leads out of it.
+void LeaveLevel(Session& session)
+{
+    if (const auto restart = ButtonsNamed("restartButton"); !restart.empty())
+        return Tap(session, *restart.back());
+    const JsonValue prisoners = session.Do("state")["prisoners"];
+    if (prisoners.empty())
+        return;
+    const Vec2 feet(prisoners[0]["x"].get<float>(), prisoners[0]["y"].get<float>());
+    // This fails while the camera is still on its way, and is then simply tried again.
+    session.Run(fmt::format("dig 0.4 {} {} {} {}", feet.x, feet.y, feet.x - 0.5f, feet.y - 2));
+}
+
 void GoOnToStartScreen(Session& session)
 {
     constexpr float kPause = 0.1f;
@@ -104,9 +117,10 @@ void GoOnToStartScreen(Session& session)
         if (waited > kPatienceOfNext)
             throw CommandError(fmt::format("found no way on from the screen {}", ActiveScreen()));
         inLevel = ActiveScreen() == UiScreenType::Game ? inLevel + kPause : 0;
-        const std::vector<Button*> restart = ButtonsNamed("restartButton");
-        if (const Button* button = inLevel > kPatienceWithALevel && !restart.empty() ? restart.back() : WayOn())
+        if (const Button* button = WayOn())
             Tap(session, *button);
+        else if (inLevel > kPatienceWithALevel)
+            LeaveLevel(session);
         session.RunSeconds(kPause);
     }
 }
