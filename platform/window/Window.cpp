@@ -136,6 +136,10 @@ private:
             if (event.key.keysym.sym == SDLK_ESCAPE && !event.key.repeat)
                 Input::PressKey(Key::Back);
             return;
+        case SDL_KEYUP:
+            if (event.key.keysym.sym == SDLK_p)
+                Input::PressKey(Key::P);
+            return;
         case SDL_MOUSEMOTION:
             return pointers_.Move(Pointers::kMouse, MouseToView(event.motion.x, event.motion.y));
         case SDL_MOUSEBUTTONDOWN:
