@@ -290,6 +290,8 @@ void LevelBase::ReportResult(bool isVictory)
     StopMusic();
     ui::Ui().ScreenManager().HideCurrent();
     if (isVictory) {
+        // Those left behind walk on while the screen fades, and what they took would be missing from the next level.
+        pickups_.Deinitialize();
         RemoveCollectableKeys();
         Game().Sounds()->Play(SoundsKeys::music_gameplay_01_end);
     }

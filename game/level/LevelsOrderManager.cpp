@@ -12,12 +12,23 @@ namespace game::level {
 
 namespace {
 
+template <class LevelType>
+bool IsPlayable(LevelType type)
+{
+    return IsEnumMember(type);
+}
+
+bool IsPlayable(LevelCategoryType category)
+{
+    return IsEnumMember(category) && category != LevelCategoryType::None;
+}
+
 /// The list saved under `key`. One that is missing, damaged or empty is made and saved first.
 template <class T, class Make>
 std::vector<T> StoredList(const char* key, Make make)
 {
     auto list = CustomPlayerPrefs::GetObjectValue<std::vector<T>>(key);
-    if (list.empty()) {
+    if (list.empty() || !std::ranges::all_of(list, [](T entry) { return IsPlayable(entry); })) {
         list = make();
         CustomPlayerPrefs::SetObjectValue(key, list);
     }

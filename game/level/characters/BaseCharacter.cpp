@@ -30,7 +30,7 @@
 namespace game::level {
 namespace {
 
-/// Those this near behind a prisoner who gets into the car are given a push after it.
+/// A prisoner who gets into the car, and those this near behind it, are given one more push.
 constexpr float kFollowersReach = 7;
 constexpr Vec2 kFollowersProbe{0.5f, 1};
 
@@ -191,7 +191,7 @@ void BaseCharacter::UrgeFollowers()
     const std::vector<Hit2D> hits = Physics2D::CapsuleCast(Position(), kFollowersProbe, 0, -GetTransform().Forward(),
                                                            kFollowersReach, {Layers::Mask(Layers::kCharacter)});
     for (const Hit2D& hit : hits)
-        if (BaseCharacter* follower = CharacterWrapper::CharacterOf(*hit.collider); follower && follower != this)
+        if (BaseCharacter* follower = CharacterWrapper::CharacterOf(*hit.collider))
             follower->MoveToTargetPosition(Position(), true);
 }
 

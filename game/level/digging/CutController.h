@@ -30,7 +30,8 @@ public:
     void Initialize();
     void Deinitialize();
 
-    /// The finger's cut, once a frame: starts a growing stamp in each region under it. Nothing stops the digging sound.
+    /// The finger's cut, once a frame: starts a growing stamp in each region under it. Without a position it
+    /// stops the digging sound.
     void Cut(std::optional<Vec3> worldPosition);
     /// Cuts every region at once and in silence. The hole is 0.7 times `radius`.
     void Cut(std::optional<Vec3> worldPosition, float radius);

@@ -2,6 +2,7 @@
 
 #include "framework/core/Errors.h"
 #include "game/builder/LocationsManager.h"
+#include "game/level/DestroyChildren.h"
 #include "game/level/dressing/BackgroundTile.h"
 #include "game/level/dressing/CustomColorScheme.h"
 #include "game/shell/managers/IGameManager.h"
@@ -30,13 +31,7 @@ void BaseTiledBackground::Rebuild()
 
 void BaseTiledBackground::RemoveAllTiles(bool immediate)
 {
-    const std::vector<Transform*> children = setup_.tilesRoot->Children();
-    for (const Transform* child : children) {
-        if (immediate)
-            child->GetObject().DestroyImmediate();
-        else
-            child->GetObject().Destroy();
-    }
+    DestroyChildren(*setup_.tilesRoot, immediate);
 }
 
 void BaseTiledBackground::FillTiles(const TemplatePtr& tilePrefab, int tilesCount)

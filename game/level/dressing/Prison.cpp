@@ -1,6 +1,7 @@
 #include "game/level/dressing/Prison.h"
 
 #include "game/builder/LocationsManager.h"
+#include "game/level/DestroyChildren.h"
 #include "game/shell/managers/IGameManager.h"
 #include "game/shell/objects/ObjectCreator.h"
 #include "platform/render/Renderer.h"
@@ -24,8 +25,7 @@ void PrisonModel::ApplyColorScheme(const CustomColorScheme& colorScheme)
 
 void Prison::OnCreate()
 {
-    for (const Transform* child : setup_.modelRoot->Children())
-        child->GetObject().Destroy();
+    DestroyChildren(*setup_.modelRoot);
     ObjectCreator::CreateObject(Game().Locations()->CurrentLocationInfo()->prisonModelPrefab, setup_.modelRoot);
 }
 

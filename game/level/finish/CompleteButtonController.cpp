@@ -37,8 +37,7 @@ void CompleteButtonController::OnUpdate()
         return;
     }
 
-    const double settleTime =
-        (Time::UtcNow() - group->GetEmojiController()->LastStayingStateChangeTime()).TotalSeconds();
+    const double settleTime = (Time::Now() - group->GetEmojiController()->LastStayingStateChangeTime()).TotalSeconds();
     const bool isStanding = !main->IsRunning();
     if (isStanding && settleTime > setup_.startShowingDelay)
         button.Show();

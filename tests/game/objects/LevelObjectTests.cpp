@@ -1,4 +1,5 @@
 #include "game/level/LevelManager.h"
+#include "game/level/camera/CameraManager.h"
 #include "game/level/objects/PerfectsController.h"
 #include "game/level/objects/car/InGameCar.h"
 #include "game/level/objects/devices/PipeBase.h"
@@ -7,11 +8,14 @@
 #include "game/level/objects/explosives/Drill.h"
 #include "game/level/objects/hazards/CameraObstacle.h"
 #include "game/level/objects/obstacles/DynamicObstacle.h"
+#include "game/level/objects/obstacles/GroundDestroyedBase.h"
+#include "game/level/objects/obstacles/StaticObstacle.h"
 #include "game/level/objects/obstacles/WoodenObstacle.h"
 #include "game/level/objects/pickups/TreasureBase.h"
 #include "game/shell/managers/IGameManager.h"
 #include "game/shell/state/GameStatistics.h"
 #include "game/shell/tuning/GameConfig.h"
+#include "game/ui/widgets/hud/GuiAnnouncer.h"
 #include "game/ui/widgets/hud/GuiPerfect.h"
 #include "platform/engine/Engine.h"
 #include "platform/physics3d/Body3D.h"
@@ -110,6 +114,11 @@ TEST_F(HallTest, WaterSlowsASwimmerUntilItIsLeft)
 
 // Explosives and obstacles
 
+bool ShowsDebris(const BaseObstacle& obstacle)
+{
+    return obstacle.GetObject().GetInChildren<Body3D>() != nullptr;
+}
+
 TEST_F(HallTest, ACarriedBombBreaksWhatBlocksTheWayAndHurtsNobody)
 {
     Play(R"({"kind": "bomb", "at": [12, -12], "fuse": 2.5}, {"kind": "wall", "at": [20, -12]},
@@ -121,10 +130,41 @@ TEST_F(HallTest, ACarriedBombBreaksWhatBlocksTheWayAndHurtsNobody)
     EXPECT_EQ(TimesPlayed("Wall_destroy"), 3) << "the cell's floor, the wall and the boulder";
     EXPECT_FALSE(IsGroundAt({Leader().x, kFloor - 0.5f}));
     session.RunSeconds(1);
-    EXPECT_FALSE(All<Body3D>().empty()) << "the going of one obstacle must leave the debris of the other";
+    EXPECT_TRUE(ShowsDebris(*All<StaticObstacle>().at(0)));
+    EXPECT_TRUE(ShowsDebris(*All<DynamicObstacle>().at(0)));
     EXPECT_FALSE(All<BaseCharacter>().at(0)->IsDead());
     session.RunSeconds(1.5f);
     EXPECT_TRUE(All<DynamicObstacle>().empty());
+}
+
+TEST_F(HallTest, ALaterKillClearsOlderDebrisAndItsOwnLastsTwoSeconds)
+{
+    Load(R"({"kind": "wall", "at": [14, -12]}, {"kind": "wall", "at": [20, -12]})");
+    const Ref<StaticObstacle> first = All<StaticObstacle>().at(0);
+    const Ref<StaticObstacle> second = All<StaticObstacle>().at(1);
+    first->Kill({13, -11, 0}, 2);
+    session.RunSeconds(0.5f);
+    second->Kill({19, -11, 0}, 2);
+    session.RunFrame();
+    EXPECT_FALSE(first);
+
+    session.RunSeconds(1.8f);
+    EXPECT_TRUE(ShowsDebris(*second));
+    session.RunSeconds(0.3f);
+    EXPECT_FALSE(second);
+}
+
+TEST_F(HallTest, ABouldersSquashEndsAtItsOwnHeightEvenWhenRestarted)
+{
+    Load(R"({"kind": "boulder", "at": [14, -12]})");
+    DynamicObstacle& boulder = *All<DynamicObstacle>().at(0);
+    const auto height = [&] { return boulder.GetTransform().LocalScale().y; };
+    boulder.Squash();
+    Until([&] { return height() < 0.85f; });
+    boulder.Squash();
+    Until([&] { return height() > 1.15f; });
+    Until([&] { return !boulder.IsAnimating(); });
+    EXPECT_FLOAT_EQ(height(), 1);
 }
 
 TEST_F(HallTest, ALaserArmsABombWhoseNeighbourFollowsAfterItsOwnFuse)
@@ -192,6 +232,15 @@ TEST_F(HallTest, AFloorCollapsesOnlyWithNoGroundBeneathIt)
     Until([] { return Leader().y < -15; });
 }
 
+TEST_F(HallTest, AFloorForgetsAPrisonerWhoHasDied)
+{
+    Play(R"({"kind": "collapsingFloor", "at": [12, -12]})", 13.5f);
+    Until([] { return Leader().x > 12; });
+    All<BaseCharacter>().at(0)->Kill();
+    session.RunSeconds(3);
+    EXPECT_FALSE(All<GroundDestroyedBase>().at(0)->IsKilled());
+}
+
 // Devices
 
 struct Lift {
@@ -246,6 +295,27 @@ TEST_F(HallTest, APipeCarriesTheWholeGroupAndMovesTheCameraForTheFirstOnly)
     EXPECT_EQ(cameraEvents, "in out ");
 }
 
+class RestartTest : public HallTest, public ::testing::WithParamInterface<Lift> {};
+
+TEST_P(RestartTest, InTheMiddleOfATripLeavesNothingRunning)
+{
+    Play(GetParam().objects);
+    Until([] { return !All<BaseCharacter>().at(0)->MainCollider()->IsEnabled(); });
+    Game().Level()->Restart();
+    session.RunSeconds(3);
+    EXPECT_GT(Leader().y, -1);
+    EXPECT_EQ(Game().Camera()->CurrentVirtualCamera(), All<BaseCharacter>().at(0)->GetVirtualCamera());
+    EXPECT_EQ(SceneObject::FindFirst<ui::GuiAnnouncer>(), nullptr);
+}
+
+const Lift kTrips[] = {
+    {"Pipe", R"({"kind": "pipe", "at": [15, -12], "to": [28.5, -12]})"},
+    {"Ladder", R"({"kind": "ladder", "at": [14, -12], "height": 5})"},
+    {"IntoTheCar", ""},
+};
+INSTANTIATE_TEST_SUITE_P(Devices, RestartTest, ::testing::ValuesIn(kTrips),
+                         [](const auto& info) { return info.param.name; });
+
 // The car and the praise
 
 TEST_F(HallTest, TheCarFollowsThePlayersSkinAndLeavesTheLevel)
@@ -259,6 +329,7 @@ TEST_F(HallTest, TheCarFollowsThePlayersSkinAndLeavesTheLevel)
     EXPECT_EQ(All<CarModel>().size(), 1u);
 
     const float beyondEdge = tools::CurrentLevel().LevelRect().Max().x + car.Model()->Width();
+    Until([] { return SceneObject::FindFirst<ui::GuiAnnouncer>() != nullptr; });
     Until([&] { return car.Model()->AnimationController().IsRiding(); });
     Until([&] { return car.GetTransform().Position().x > beyondEdge; });
 }

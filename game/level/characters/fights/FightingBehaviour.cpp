@@ -8,9 +8,9 @@
 namespace game::level {
 namespace {
 
+constexpr float BounceDuration = 0.2f;
 constexpr float BounceDefaultScale = 1;
 constexpr float BounceTargetScale = 1.1f;
-constexpr float kBounceLegDuration = 0.1f;
 
 } // namespace
 
@@ -49,8 +49,8 @@ void FightingBehaviour::Bounce()
     Tweens::Kill(this);
     GetTransform().SetLocalScale(Vec3(BounceDefaultScale));
     Tweens::Sequence(this)
-        .Append(Tweens::Scale(this, GetTransform(), BounceTargetScale, kBounceLegDuration))
-        .Append(Tweens::Scale(this, GetTransform(), BounceDefaultScale, kBounceLegDuration));
+        .Append(Tweens::Scale(this, GetTransform(), BounceTargetScale, BounceDuration / 2))
+        .Append(Tweens::Scale(this, GetTransform(), BounceDefaultScale, BounceDuration / 2));
 }
 
 void FightingBehaviour::PlayDamageEffect()

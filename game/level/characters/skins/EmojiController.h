@@ -18,7 +18,7 @@ public:
     void Initialize(BaseCharactersGroup& group);
     void Deinitialize();
 
-    /// When the main prisoner last started or stopped running, or was replaced.
+    /// The local time at which the main prisoner last started or stopped running, or was replaced.
     DateTime LastStayingStateChangeTime() const { return lastStayingStateChangeTime_; }
 
     /// False while another emoji shows or has only just gone, and while the main prisoner fights or is missing.

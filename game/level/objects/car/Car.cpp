@@ -1,6 +1,7 @@
 #include "game/level/objects/car/Car.h"
 
 #include "framework/core/debug/CustomDebug.h"
+#include "game/level/DestroyChildren.h"
 #include "game/shell/catalogue/ContentStorage.h"
 #include "game/shell/developer/CustomDevContent.h"
 #include "game/shell/objects/ObjectCreator.h"
@@ -27,8 +28,7 @@ void Car::DestroyCurrentModel()
 {
     if (const CarModel* model = std::exchange(carModel_, nullptr))
         model->GetObject().Destroy();
-    for (const Transform* child : setup_.modelAnchor->Children())
-        child->GetObject().Destroy();
+    DestroyChildren(*setup_.modelAnchor);
     // It hangs from the model and goes with it.
     smokeEffect_ = nullptr;
 }

@@ -1,5 +1,6 @@
 #include "game/level/objects/devices/TiledLadder.h"
 
+#include "game/level/DestroyChildren.h"
 #include "game/shell/catalogue/ContentStorage.h"
 
 namespace game::level {
@@ -25,13 +26,7 @@ void TiledLadder::Rebuild()
 void TiledLadder::RemoveAllTiles(bool immediate)
 {
     tiles_.clear();
-    const std::vector<Transform*> children = setup_.tilesRoot->Children();
-    for (const Transform* child : children) {
-        if (immediate)
-            child->GetObject().DestroyImmediate();
-        else
-            child->GetObject().Destroy();
-    }
+    DestroyChildren(*setup_.tilesRoot, immediate);
 }
 
 void TiledLadder::UpdateColorScheme()

@@ -5,6 +5,7 @@
 #include "game/shell/managers/IGameManager.h"
 #include "game/shell/objects/PoolableObjectHelper.h"
 #include "game/shell/tuning/GameConfig.h"
+#include "platform/core/Time.h"
 #include "platform/physics2d/Body2D.h"
 #include "platform/physics2d/Collider2D.h"
 #include "platform/physics3d/Body3D.h"
@@ -16,6 +17,8 @@ namespace game::level {
 namespace {
 
 constexpr float kDebrisReach = 2.5f;
+
+int lastKillFrame = -1;
 
 } // namespace
 
@@ -37,7 +40,7 @@ void BaseObstacle::Kill(Vec3 position, float radius, const Callback<>& callback)
 
 void BaseObstacle::OnDestroy()
 {
-    // Not by the shared id: the sequence that has it by now may be another obstacle's.
+    // Not by the shared id: the sequences of other obstacles have it too.
     piecesRemoval_.Complete();
 }
 
@@ -74,7 +77,9 @@ void BaseObstacle::ThrowPieces(Vec3 position, float radius)
 
 void BaseObstacle::RemovePieces()
 {
-    Tweens::Complete(&PiecesDestroyingTweenId);
+    // Older debris makes way, but not that of the other obstacles which the same blast has just broken.
+    if (std::exchange(lastKillFrame, Time::FrameCount()) != Time::FrameCount())
+        Tweens::Complete(&PiecesDestroyingTweenId);
 
     const Sequence removal = Tweens::Sequence(this);
     for (const Ref<Transform>& piece : fracturedObjects_)

@@ -28,7 +28,7 @@ public:
     bool IsKilled() const { return isKilled_; }
 
     /// Throws the pieces away from `position` and gives the object back once they have shrunk. The pieces of an
-    /// obstacle killed earlier vanish at once. A level's border cannot be killed.
+    /// obstacle killed in an earlier frame vanish at once. A level's border cannot be killed.
     void Kill(Vec3 position, float radius, const Callback<>& callback = {});
 
 protected:

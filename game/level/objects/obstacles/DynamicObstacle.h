@@ -15,8 +15,10 @@ public:
 
     explicit DynamicObstacle(Setup setup);
 
-    /// Whether it has hit something at speed.
+    /// From a hit at speed, or the start of a squash, to the end of a squash.
     bool IsAnimating() const { return isAnimating_; }
+    /// Squashes and stretches the whole object. A hit does not start it, since the collider would pulse along.
+    void Squash();
 
     void ProcessCollisionEnter2D(CollisionReporter& reporter, const Collision2D& collisionInfo) override;
 
@@ -24,6 +26,7 @@ private:
     void ApplyColorScheme(const CustomColorScheme& colorScheme) override;
 
     Ref<Body2D> body_;
+    TweenId squashTweenId_;
     bool isAnimating_ = false;
 };
 

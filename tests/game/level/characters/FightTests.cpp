@@ -1,7 +1,11 @@
 #include "game/level/characters/CharacterAnimationController.h"
 #include "game/level/characters/fights/CharacterFightBehaviour.h"
+#include "game/level/characters/fights/CharacterRagdollBehaviour.h"
 #include "game/level/characters/fights/FightingBehaviour.h"
 #include "game/level/characters/fights/Policeman.h"
+#include "platform/animation/Animator.h"
+#include "platform/physics3d/Body3D.h"
+#include "platform/physics3d/Collider3D.h"
 #include "tests/game/level/characters/Breakout.h"
 
 namespace tests {
@@ -71,6 +75,45 @@ TEST(Fights, ASergeantKeepsHisWoundsSoThatHeCostsAGroupExactlyOnePrisoner)
         "the sergeant to vanish", [&] { return !sergeant; }, 30);
     game.session.RunSeconds(2);
     EXPECT_EQ(game.MemberCount(), 3u);
+}
+
+TEST(Fights, WhenOnlyARestingPolicemanIsLeftFightingTheMemberNearestToHimLeads)
+{
+    Breakout game(R"("depth": 24, "holes": [{"box": [2, -8, 17, -3]}],
+                     "objects": [{"kind": "policeman", "at": [3, -14]}, {"kind": "policeman", "at": [16, -14]}])",
+                  Breakout::Party::Four);
+    const std::vector<Policeman*> policemen = game.Level().GetObject().GetAllInChildren<Policeman>();
+    game.Open();
+    game.session.RunSeconds(6);
+    const Ref<BaseCharacter> hindmost =
+        std::ranges::min(game.Group().Characters(), {}, [](const auto& member) { return member->Position().x; });
+
+    // Fighting without an opponent is how a policeman rests after a win.
+    policemen.at(0)->GetFightingBehaviour()->SetIsFighting(true);
+    policemen.at(1)->GetFightingBehaviour()->SetIsFighting(true);
+    EXPECT_NE(game.Group().MainCharacter(), hindmost.Get());
+    policemen.at(1)->GetFightingBehaviour()->SetIsFighting(false);
+    EXPECT_EQ(game.Group().MainCharacter(), hindmost.Get());
+    game.session.RunSeconds(1);
+    EXPECT_TRUE(game.Level().HasActiveFights());
+}
+
+TEST(Fights, AModelHandedToItsBodiesFallsAndTakesNoMoreAnimation)
+{
+    Breakout game(GuardedHall());
+    Animator& animator = *game.Member().GetObject().GetInChildren<Animator>();
+    SceneObject& model = SceneObject::Create("Model");
+    SceneObject& limb = model.AddChild("Limb", {-20, 20, 0});
+    limb.Add<BoxCollider3D>({.size = Vec3(1)});
+    limb.Add<Body3D>({});
+    auto& ragdoll = model.Add<CharacterRagdollBehaviour>({.animator = &animator});
+    game.session.RunSeconds(0.5f);
+    EXPECT_EQ(limb.GetTransform().Position().y, 20);
+
+    ragdoll.EnableRagdoll(true);
+    game.session.RunSeconds(0.5f);
+    EXPECT_LT(limb.GetTransform().Position().y, 19.5f);
+    EXPECT_FALSE(animator.IsEnabled());
 }
 
 TEST(Fights, ASitterInAPolicemansSightIsLeftAlone)

@@ -3,6 +3,7 @@
 #include "game/level/camera/CameraManager.h"
 #include "game/level/camera/VirtualCamera.h"
 #include "game/level/characters/skins/CharacterSkinChanger.h"
+#include "game/level/digging/RegionGenerator.h"
 #include "game/level/finish/LevelEndObject.h"
 #include "game/level/input/TouchManager.h"
 #include "game/level/objects/pickups/GameplayKey.h"
@@ -12,6 +13,7 @@
 #include "game/shell/managers/IGameManager.h"
 #include "game/shell/state/GameStatistics.h"
 #include "platform/physics2d/Physics2D.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/Preferences.h"
@@ -151,10 +153,13 @@ TEST(LevelFlow, TheRestartButtonBringsBackTheGroundAndTheStartScreen)
     EXPECT_EQ(Results(game), Texts{"Reload"});
 }
 
-TEST(LevelFlow, TheFinishButtonWinsWithThoseInTheCarAndALaterDeathChangesNothing)
+/// A second prisoner waits in a pocket under the cell, and a key lies out of the way.
+constexpr std::string_view kPocket = R"("depth": 18, "holes": [{"box": [3, -8, 9, -2.5]}],
+    "objects": [{"kind": "prisoner", "at": [4.5, -8]}, {"kind": "key", "at": [15, -4]}])";
+
+/// Gets the first of the two into the car and presses the finish button. Returns the other, held where he stood.
+BaseCharacter& FinishWithAStraggler(Breakout& game)
 {
-    Breakout game(
-        R"("depth": 18, "holes": [{"box": [3, -8, 9, -2.5]}], "objects": [{"kind": "prisoner", "at": [4.5, -8]}])");
     game.Open();
     game.Until("both at the wall", [&] { return game.MemberCount() == 2 && game.Member().Position().x > 8; });
     BaseCharacter& straggler = game.Member(1);
@@ -164,8 +169,33 @@ TEST(LevelFlow, TheFinishButtonWinsWithThoseInTheCarAndALaterDeathChangesNothing
     game.session.Do("until button finishButton 15");
     game.session.Do("tap finishButton");
     EXPECT_TRUE(game.Level().IsWon());
+    return straggler;
+}
 
-    straggler.Kill();
+TEST(LevelFlow, TheFinishButtonIsOfferedInAnyTimeZone)
+{
+    setenv("TZ", "JST-9", 1);
+    tzset();
+    Breakout game(kPocket);
+    FinishWithAStraggler(game);
+}
+
+TEST(LevelFlow, WhatAStragglerTakesAfterTheWinIsNotMissingFromTheNextLevel)
+{
+    Breakout game(kPocket);
+    BaseCharacter& straggler = FinishWithAStraggler(game);
+    game.session.Do("until event level_finish");
+    straggler.SetIsDisabled(false);
+    SceneObject::FindFirst<GameplayKey>()->GetTransform().SetPosition(straggler.Position() + kUp);
+    game.session.Do("until screen ResultCommon");
+    EXPECT_EQ(GameStats().GameplayKeys(), 1);
+    EXPECT_FALSE(Preferences::HasKey("collected_keys"));
+}
+
+TEST(LevelFlow, TheFinishButtonWinsWithThoseInTheCarAndALaterDeathChangesNothing)
+{
+    Breakout game(kPocket);
+    FinishWithAStraggler(game).Kill();
     game.session.Do("until screen ResultCommon");
     EXPECT_EQ(Results(game), Texts{"Complete"});
     EXPECT_EQ(Levels().LastLevelInfo().AchievedStarsCount(), 1);
@@ -236,6 +266,17 @@ TEST(LevelKinds, AShopLevelStopsAtItsBoothUntilTheScreenIsClosed)
     EXPECT_EQ(session.Errors(), Texts{});
 }
 
+TEST(LevelKinds, AShopLevelThatIsPlayedAtOnceHoldsNobodyBack)
+{
+    tools::Session session;
+    session.Do("set consent none");
+    session.Do("set level " + Files::AssetPath("levels/shop/000.json").string());
+    session.Do("until screen Start");
+    Levels().ForceRestart();
+    session.RunSeconds(0.2f);
+    EXPECT_TRUE(tools::CurrentLevel().CharactersGroup()->MainCharacter()->IsMoveAllowed());
+}
+
 TEST(LevelKinds, InABonusLevelEveryoneCarriesABagEvenThoseWhoJoin)
 {
     Breakout game(
@@ -275,6 +316,23 @@ TEST(Digging, AFingerOnASeamDigsBothRegions)
     game.session.Do("dig 0.3 9 -5");
     EXPECT_FALSE(IsGroundAt({7.6f, -5}));
     EXPECT_FALSE(IsGroundAt({10.4f, -5}));
+}
+
+TEST(Digging, TheMeshesAreRewrittenInPlace)
+{
+    Breakout game(R"("depth": 24)");
+    const auto meshes = [] {
+        std::vector<MeshPtr> all;
+        for (const RegionGenerator* region : SceneObject::FindAll<RegionGenerator>())
+            for (const MeshRenderer* renderer : region->GetObject().GetAllInChildren<MeshRenderer>())
+                all.push_back(renderer->SharedMesh());
+        return all;
+    };
+    const std::vector<MeshPtr> before = meshes();
+    game.session.Do("dig 0.3 10 -5");
+    EXPECT_FALSE(IsGroundAt({10, -5}));
+    EXPECT_GE(before.size(), 2u);
+    EXPECT_EQ(meshes(), before);
 }
 
 TEST(LevelCamera, OpensCloseWidensWhenTheFloorGivesWayAndComesNearerForAFight)

@@ -79,6 +79,17 @@ TEST_F(LevelsOrder, EmptySavedListsAreMadeAnewAndAJumpSkipsTheBonusLevelsOnTheWa
     EXPECT_TRUE(session.Errors().empty());
 }
 
+TEST_F(LevelsOrder, ASavedListWithAnEntryThatNamesNoLevelIsMadeAnew)
+{
+    Preferences::SetString("level_categories", "[0,1]");
+    Preferences::SetString("common_levels", "[999,3]");
+    Preferences::SetString("bonus_levels", "[-1]");
+    Start();
+    EXPECT_EQ(Order().OrderedLevelPrefab()->Name(), "Level_0");
+    EXPECT_EQ(Order().OrderedBonusLevelType(), BonusLevelType::Level_0);
+    EXPECT_TRUE(session.Errors().empty());
+}
+
 TEST(Stars, OneForTheFirstOutOneForTheSecondAndOneForAll)
 {
     for (const auto& [finished, total, stars] :
