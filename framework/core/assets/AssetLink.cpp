@@ -35,13 +35,16 @@ bool AssetLink::Unload()
 {
     if (!IsLoaded())
         return false;
-    const bool isTemplate = GetAsset<ObjectTemplate>() != nullptr;
+    const bool isTemplate = IsResource() && GetAsset<ObjectTemplate>();
     return Target().Unload() && !isTemplate;
 }
 
 std::shared_ptr<Asset> AssetLink::GetAsset()
 {
-    return Resolved().resource.GetAsset();
+    if (IsResource())
+        return Resolved().resource.GetAsset();
+    Load();
+    return nullptr;
 }
 
 SceneObject* AssetLink::GetInstance()
@@ -51,12 +54,18 @@ SceneObject* AssetLink::GetInstance()
 
 FileRequestPtr AssetLink::GetWWW()
 {
-    return IsResource() ? nullptr : Resolved().stream.GetWWW();
+    if (!IsResource())
+        return Resolved().stream.GetWWW();
+    Load();
+    return nullptr;
 }
 
 void AssetLink::GetAssetAsync(Callback<std::shared_ptr<Asset>> callback)
 {
-    Resolved().resource.GetAssetAsync(std::move(callback));
+    if (IsResource())
+        Resolved().resource.GetAssetAsync(std::move(callback));
+    else
+        GetWWWAsync(Unowned([callback](const FileRequestPtr&) { callback(nullptr); }));
 }
 
 void AssetLink::GetInstanceAsync(Callback<SceneObject*> callback)
@@ -67,7 +76,7 @@ void AssetLink::GetInstanceAsync(Callback<SceneObject*> callback)
 void AssetLink::GetWWWAsync(Callback<FileRequestPtr> callback)
 {
     if (IsResource())
-        callback(nullptr);
+        GetAssetAsync(Unowned([callback](const std::shared_ptr<Asset>&) { callback(nullptr); }));
     else
         Resolved().stream.GetWWWAsync(std::move(callback));
 }

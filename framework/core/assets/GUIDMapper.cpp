@@ -2,8 +2,8 @@
 
 #include "framework/core/assets/PathUtils.h"
 #include "framework/core/debug/CustomDebug.h"
+#include "framework/core/json/Json.h"
 #include "platform/core/Time.h"
-#include "platform/storage/DataNode.h"
 #include "platform/storage/Files.h"
 
 namespace framework::core {
@@ -23,10 +23,9 @@ GuidMap ReadGuidMap()
 
     GuidMap guidMap;
     try {
-        for (const auto& [guid, assetPath] : DataNode::Parse(*text, path).Fields())
-            guidMap[guid] = assetPath.As<std::string>();
-    } catch (const AssetError& error) {
-        CustomDebug::LogError(error.what());
+        guidMap = Json::Deserialize<GuidMap>(*text).value_or(GuidMap());
+    } catch (const std::exception& error) {
+        CustomDebug::LogError(path + ": " + error.what());
     }
     const double milliseconds = (Time::RealTimeSinceStartup() - start) * 1000;
     CustomDebug::LogFormat("GUIDMapper.Parse by : {:.10f} milliseconds for {}", milliseconds, guidMap.size());

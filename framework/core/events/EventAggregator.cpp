@@ -20,7 +20,7 @@ void Insert(std::vector<DescriptorPtr>& set, const DescriptorPtr& descriptor)
 bool ISubscribersCollection::RemoveSubscriber(const SubscriptionToken& token)
 {
     const auto descriptor = std::dynamic_pointer_cast<const ISubscriberDescriptor>(token);
-    return descriptor && Remove(*descriptor);
+    return descriptor && RemoveToken(*descriptor);
 }
 
 /// Never holds its own lock while it takes the aggregator's: a handler may use the scope from inside a publish.
@@ -60,9 +60,22 @@ private:
     bool Remove(const ISubscriberDescriptor& descriptor) override
     {
         const bool wasRemoved = eventAggregator_->Remove(descriptor);
+        if (wasRemoved)
+            Forget(descriptor);
+        return wasRemoved;
+    }
+
+    bool RemoveToken(const ISubscriberDescriptor& token) override
+    {
+        const bool wasRemoved = eventAggregator_->Remove(token);
+        Forget(token);
+        return wasRemoved;
+    }
+
+    void Forget(const ISubscriberDescriptor& descriptor)
+    {
         std::scoped_lock lock(mutex_);
         std::erase_if(tokens_, EqualTo(descriptor));
-        return wasRemoved;
     }
 
     Ref<EventAggregator> eventAggregator_;

@@ -51,6 +51,7 @@ public:
 protected:
     virtual SubscriptionToken Add(DescriptorPtr descriptor) = 0;
     virtual bool Remove(const ISubscriberDescriptor& descriptor) = 0;
+    virtual bool RemoveToken(const ISubscriberDescriptor& token) { return Remove(token); }
 };
 
 /// Subscribes on an aggregator, and ends those subscriptions when disposed or destroyed.

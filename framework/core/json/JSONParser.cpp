@@ -2,6 +2,7 @@
 
 #include "framework/core/Errors.h"
 #include "framework/core/json/Json.h"
+#include "platform/core/Utf8.h"
 
 #include <algorithm>
 #include <charconv>
@@ -11,7 +12,6 @@ namespace {
 
 constexpr std::string_view WORD_BREAK = "{}[],:\"";
 constexpr std::string_view kWhiteSpace = " \t\n\v\f\r";
-constexpr char32_t kReplacementCharacter = 0xFFFD;
 
 bool IsHighSurrogate(char32_t unit)
 {
@@ -21,15 +21,6 @@ bool IsHighSurrogate(char32_t unit)
 bool IsLowSurrogate(char32_t unit)
 {
     return unit >= 0xDC00 && unit <= 0xDFFF;
-}
-
-void AppendUtf8(std::string& text, char32_t code)
-{
-    static constexpr unsigned kLeadBits[] = {0x00, 0xC0, 0xE0, 0xF0};
-    const int trailing = (code >= 0x80) + (code >= 0x800) + (code >= 0x10000);
-    text += static_cast<char>(kLeadBits[trailing] | code >> 6 * trailing);
-    for (int i = trailing - 1; i >= 0; --i)
-        text += static_cast<char>(0x80 | (code >> 6 * i & 0x3F));
 }
 
 JsonTree ApplyConverter(JsonTree object)
@@ -186,7 +177,7 @@ void JSONParser::ParseEscape(std::string& text)
     const char escape = json_.front();
     json_.remove_prefix(1);
     if (escape == 'u')
-        AppendUtf8(text, ParseCodePoint());
+        platform::Utf8::Append(text, ParseCodePoint());
     else if (const auto index = kEscapes.find(escape); index != std::string_view::npos)
         text += kMeanings[index];
 }
@@ -201,7 +192,7 @@ char32_t JSONParser::ParseCodePoint()
             return 0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00);
         json_ = beforePair;
     }
-    return IsHighSurrogate(unit) || IsLowSurrogate(unit) ? kReplacementCharacter : unit;
+    return IsHighSurrogate(unit) || IsLowSurrogate(unit) ? platform::Utf8::kReplacementCharacter : unit;
 }
 
 char32_t JSONParser::ParseCodeUnit()

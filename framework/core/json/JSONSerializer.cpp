@@ -1,36 +1,12 @@
 #include "framework/core/json/JSONSerializer.h"
 
 #include "framework/core/json/Json.h"
+#include "platform/core/Utf8.h"
 
-#include <bit>
 #include <fmt/format.h>
 
 namespace framework::core {
 namespace {
-
-constexpr char32_t kReplacementCharacter = 0xFFFD;
-
-/// Takes one character off the front of UTF-8 text.
-char32_t TakeCodePoint(std::string_view& text)
-{
-    const auto lead = static_cast<unsigned char>(text.front());
-    text.remove_prefix(1);
-    const int length = std::countl_one(lead);
-    if (length == 0)
-        return lead;
-    if (length == 1 || length > 4)
-        return kReplacementCharacter;
-
-    char32_t code = lead & 0x7F >> length;
-    for (int i = 1; i < length; ++i) {
-        if (text.empty() || (text.front() & 0xC0) != 0x80)
-            return kReplacementCharacter;
-        code = code << 6 | (text.front() & 0x3F);
-        text.remove_prefix(1);
-    }
-    const bool isSurrogate = code >= 0xD800 && code <= 0xDFFF;
-    return code > 0x10FFFF || isSurrogate ? kReplacementCharacter : code;
-}
 
 std::string UnicodeEscape(unsigned code)
 {
@@ -96,7 +72,7 @@ void JSONSerializer::SerializeString(std::string_view text)
     static constexpr std::string_view kEscapes = "\"\\bfnrt";
     builder_ += '"';
     while (!text.empty()) {
-        const char32_t code = TakeCodePoint(text);
+        const char32_t code = platform::Utf8::Take(text);
         if (const auto index = kEscaped.find(code); index != std::u32string_view::npos)
             builder_ += {'\\', kEscapes[index]};
         else if (code >= 32 && code <= 126)

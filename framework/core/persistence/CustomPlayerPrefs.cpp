@@ -33,9 +33,9 @@ std::string WithPlainSigns(std::string_view stored)
     if (text.starts_with('+'))
         text.erase(0, 1);
 
-    // Where both marks occur, the first one groups digits.
-    if (text.find('.') != std::string::npos && text.find(',') != std::string::npos)
-        std::erase(text, char(text[text.find_first_of(".,")]));
+    // A mark that another one follows groups digits.
+    if (const auto first = text.find_first_of(".,"); first != text.find_last_of(".,"))
+        std::erase(text, char(text[first]));
     std::ranges::replace(text, ',', '.');
     return text;
 }

@@ -5,7 +5,7 @@
 namespace framework::core {
 
 /// Every persisted value goes through here. The encodings are those of earlier installs and must not change (see
-/// docs/framework.md). Setters save only when asked; deletions always do. A damaged value reads as the default.
+/// docs/framework-services.md). Setters save only when asked, deletions always. A damaged value reads as the default.
 class CustomPlayerPrefs {
 public:
     static constexpr std::string_view DEFAULT_STRING = "";

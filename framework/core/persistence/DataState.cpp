@@ -11,10 +11,10 @@ void DataState::StateLeaf::Set(std::string_view path, std::any value)
         values_.insert_or_assign(std::string(path), std::move(value));
         return;
     }
-    std::unique_ptr<StateLeaf>& child = leaves_[std::string(path.substr(0, dot))];
-    if (!child)
-        child = std::make_unique<StateLeaf>();
-    child->Set(path.substr(dot + 1), std::move(value));
+    const std::string_view leafName = path.substr(0, dot);
+    if (!GetLeaf(leafName))
+        AddLeaf(leafName, std::make_unique<StateLeaf>());
+    GetLeaf(leafName)->Set(path.substr(dot + 1), std::move(value));
 }
 
 const std::any* DataState::StateLeaf::Find(std::string_view path) const
@@ -37,10 +37,16 @@ void DataState::StateLeaf::Remove(std::string_view path)
     }
 }
 
-DataState::StateLeaf* DataState::StateLeaf::GetLeaf(std::string_view name) const
+DataState::StateLeaf* DataState::StateLeaf::GetLeaf(std::string_view leafName) const
 {
-    const auto found = leaves_.find(name);
+    const auto found = leaves_.find(leafName);
     return found == leaves_.end() ? nullptr : found->second.get();
+}
+
+void DataState::StateLeaf::AddLeaf(std::string_view leafName, std::unique_ptr<StateLeaf> leaf)
+{
+    leaf->SetParent(this);
+    leaves_.try_emplace(std::string(leafName), std::move(leaf));
 }
 
 void DataState::Store(const std::string& valueName, const std::any& oldValue, const std::any& newValue)

@@ -13,6 +13,30 @@ namespace framework::core {
 /// at once. Reading a value as another type than it was set with is an `InvalidCastError`. Main thread only.
 class DataState {
 public:
+    /// One level of the tree: its own values, and the levels below it.
+    class StateLeaf {
+    public:
+        StateLeaf() = default;
+        StateLeaf(const StateLeaf&) = delete;
+
+        void Set(std::string_view path, std::any value);
+        /// Null when there is no value at the path.
+        const std::any* Find(std::string_view path) const;
+        void Remove(std::string_view path);
+
+        StateLeaf* GetLeaf(std::string_view leafName) const;
+        /// Does nothing when the name is taken.
+        void AddLeaf(std::string_view leafName, std::unique_ptr<StateLeaf> leaf);
+        /// Null for the root.
+        StateLeaf* Parent() const { return parent_; }
+        void SetParent(StateLeaf* parent) { parent_ = parent; }
+
+    private:
+        std::map<std::string, std::any, std::less<>> values_;
+        std::map<std::string, std::unique_ptr<StateLeaf>, std::less<>> leaves_;
+        StateLeaf* parent_ = nullptr;
+    };
+
     /// Gets the old value and the new one.
     using UpdateCallback = Callback<const std::any&, const std::any&>;
 
@@ -52,19 +76,6 @@ public:
     void Stop(const std::string& groupName);
 
 private:
-    class StateLeaf {
-    public:
-        void Set(std::string_view path, std::any value);
-        const std::any* Find(std::string_view path) const;
-        void Remove(std::string_view path);
-
-    private:
-        StateLeaf* GetLeaf(std::string_view name) const;
-
-        std::map<std::string, std::any, std::less<>> values_;
-        std::map<std::string, std::unique_ptr<StateLeaf>, std::less<>> leaves_;
-    };
-
     struct StateListener {
         std::string groupName;
         std::string listenValue;

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "framework/core/abtest/IAbTestData.h"
+#include "framework/core/text/BaseExtension.h"
 
 #include <string>
-#include <vector>
 
 namespace framework::core {
 
@@ -23,8 +23,8 @@ public:
     bool IsShowGdprPopup() const { return !IsShowAttPopup(); }
 
 private:
-    std::vector<int> targetIosVersion_;
-    std::vector<int> currentIosVersion_;
+    BaseExtension::Version targetIosVersion_;
+    BaseExtension::Version currentIosVersion_;
 };
 
 } // namespace framework::core

@@ -44,7 +44,7 @@ public:
     static OrderedMap<std::string, JsonTree> FindFields(const Record& object)
     {
         OrderedMap<std::string, JsonTree> values;
-        for (const Field<Record>& field : GetDeepFields<Record>()) {
+        for (const Field<Record>& field : Record::Fields()) {
             if (std::ranges::count(field.traits.attributes, std::type_index(typeid(Attribute))) == 0)
                 continue;
             if (!values.emplace(field.name, field.get(object, JsonDialect::Extended)).second)

@@ -39,6 +39,7 @@ struct EnumFlagsAttribute : PropertyAttribute {};
 struct SceneNameAttribute : PropertyAttribute {};
 struct ButtonAttribute : PropertyAttribute {};
 struct VectorCompactAttribute : PropertyAttribute {};
+struct SerializableDictionaryAttribute : PropertyAttribute {};
 struct OverrideAttribute {};
 
 /// A text that is one of a list of choices.

@@ -1,5 +1,6 @@
 #include "framework/core/startup/ServicesInitializer.h"
 
+#include "framework/core/debug/Assert.h"
 #include "framework/core/debug/CustomDebug.h"
 #include "framework/core/scheduling/Scheduler.h"
 #include "framework/core/services/IPrivacyManager.h"
@@ -70,7 +71,7 @@ Task<> ServicesInitializer::StartInOrder(std::vector<std::shared_ptr<IInitializa
             }
         } catch (const std::exception& error) {
             onReport(*service, InitializationStatus::Failed);
-            CustomDebug::Log(fmt::format("Task {0} Exception Message {1}", TypeName(typeid(*service)), error.what()));
+            CustomDebug::LogFormat("Task {0} Exception Message {1}with StackTrace {2}", TypeName(typeid(*service)), error.what(), ExceptionExtensions::GetStackTraceWithoutHiddenMethods(error));
         }
     }
 }

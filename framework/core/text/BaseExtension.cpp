@@ -5,6 +5,13 @@
 
 namespace framework::core::BaseExtension {
 
+std::string Version::ToString() const
+{
+    std::vector<int> parts{major, minor, build, revision};
+    std::erase(parts, -1);
+    return fmt::format("{}", fmt::join(parts, "."));
+}
+
 Version ToVersion(std::string_view v)
 {
     std::vector<int> parts;

@@ -14,6 +14,7 @@ struct Version {
     int revision = -1;
 
     auto operator<=>(const Version&) const = default;
+    std::string ToString() const;
 };
 
 /// Reads two to four numbers separated by dots; anything else throws FormatError.

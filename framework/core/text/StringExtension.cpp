@@ -1,8 +1,11 @@
 #include "framework/core/text/StringExtension.h"
 
+#include "platform/core/Utf8.h"
+
 #include <algorithm>
-#include <bit>
 #include <charconv>
+#include <clocale>
+#include <cwctype>
 #include <optional>
 
 namespace framework::core::StringExtension {
@@ -21,17 +24,18 @@ std::vector<Character> Characters(std::string_view text)
 {
     std::vector<Character> characters;
     while (!text.empty()) {
-        const auto lead = static_cast<unsigned char>(text.front());
-        const auto announced = static_cast<std::size_t>(std::countl_one(lead));
-        const std::size_t length = announced >= 2 && announced <= std::min<std::size_t>(4, text.size()) ? announced : 1;
-
-        char32_t code = length == 1 ? lead : lead & (0x7Fu >> length);
-        for (const char byte : text.substr(1, length - 1))
-            code = code << 6 | (static_cast<unsigned char>(byte) & 0x3Fu);
-        characters.push_back({code, text.substr(0, length)});
-        text.remove_prefix(length);
+        const std::string_view before = text;
+        const char32_t code = platform::Utf8::Take(text);
+        characters.push_back({code, before.substr(0, before.size() - text.size())});
     }
     return characters;
+}
+
+/// By Unicode's rules, whatever the player's language is.
+char32_t ToLower(char32_t code)
+{
+    static const locale_t unicode = newlocale(LC_CTYPE_MASK, "C.UTF-8", nullptr);
+    return unicode ? towlower_l(code, unicode) : std::towlower(code);
 }
 
 std::string ShortenDigits(std::string_view digits)
@@ -108,11 +112,15 @@ std::string PascalToSnakeCase(std::string_view s)
 {
     std::string result;
     result.reserve(s.size() + STANDARD_VARIABLE_NAME_MAX_WORDS_COUNT);
-    for (const char c : s) {
-        const bool isCapital = c >= 'A' && c <= 'Z';
-        if (isCapital && !result.empty())
+    for (const Character& character : Characters(s)) {
+        const char32_t lower = ToLower(character.code);
+        if (lower == character.code) {
+            result += character.bytes;
+            continue;
+        }
+        if (!result.empty())
             result += UNDERSCORE_SYMBOL;
-        result += isCapital ? static_cast<char>(c - 'A' + 'a') : c;
+        platform::Utf8::Append(result, lower);
     }
     return result;
 }

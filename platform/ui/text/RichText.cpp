@@ -1,32 +1,11 @@
 #include "platform/ui/text/RichText.h"
 
+#include "platform/core/Utf8.h"
+
 #include <charconv>
 
 namespace platform {
 namespace {
-
-constexpr char32_t kReplacementCharacter = 0xFFFD;
-
-/// Takes one character off the front of `text`. A broken sequence costs one byte.
-char32_t TakeCharacter(std::string_view& text)
-{
-    const auto lead = static_cast<unsigned char>(text.front());
-    text.remove_prefix(1);
-    if (lead < 0x80)
-        return lead;
-
-    const size_t tail = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : 1;
-    if (lead < 0xC0 || text.size() < tail)
-        return kReplacementCharacter;
-    char32_t code = lead & (0x3F >> tail);
-    for (const char byte : text.substr(0, tail)) {
-        if ((byte & 0xC0) != 0x80)
-            return kReplacementCharacter;
-        code = code << 6 | (byte & 0x3F);
-    }
-    text.remove_prefix(tail);
-    return code;
-}
 
 std::optional<int> ParseNumber(std::string_view digits)
 {
@@ -46,7 +25,7 @@ public:
             if (TakeTag(markup))
                 continue;
             const std::string_view before = markup;
-            characters.push_back(Styled(TakeCharacter(markup)));
+            characters.push_back(Styled(Utf8::Take(markup)));
             plain += before.substr(0, before.size() - markup.size());
         }
     }

@@ -91,6 +91,24 @@ TEST(AssetLink, StreamsFilesAndStaysUnloadedWhenOneIsMissing)
     EXPECT_EQ(missing.GetWWW(), nullptr);
 }
 
+TEST(AssetLink, AGetOfTheOtherKindGivesNothingButLoads)
+{
+    Resources::Register("Text", [] { return std::make_shared<TextAsset>("text"); });
+    AssetLink resource = AssetLink::ToResource("Text");
+    AssetLink file = StreamingLinkTo(WriteFile("table.csv", "a,b"));
+    EXPECT_EQ(resource.GetWWW(), nullptr);
+    EXPECT_EQ(file.GetAsset(), nullptr);
+    EXPECT_TRUE(resource.Unload());
+    EXPECT_TRUE(file.Unload());
+
+    std::string answers;
+    const auto note = [&](const auto& result) { answers += result ? "y" : "n"; };
+    resource.GetWWWAsync(Unowned(note));
+    file.GetAssetAsync(Unowned(note));
+    ASSERT_TRUE(RunUntilRead([&] { return answers == "nn"; }));
+    EXPECT_TRUE(resource.IsLoaded() && file.IsLoaded());
+}
+
 TEST(AssetLink, AQueueWaitsForItsFirstAsset)
 {
     const auto first = std::make_shared<AssetStreaming>(WriteFile("a", "a"));

@@ -9,9 +9,14 @@
 #include "framework/core/scene/TransformExtension.h"
 #include "framework/core/singletons/CallbackCache.h"
 #include "framework/core/singletons/ScriptableSingleton.h"
+#include "platform/animation/ClipPlayer.h"
 #include "platform/device/Screen.h"
 #include "platform/input/Input.h"
+#include "platform/model/Model.h"
+#include "platform/particles/ParticleSystem.h"
 #include "platform/physics2d/Collider2D.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Graphics.h"
 #include "platform/ui/RectTransform.h"
 #include "tests/support/Frames.h"
 
@@ -221,6 +226,14 @@ TEST(EventBus, AScopeEndsOnlyItsOwnSubscriptions)
     bus.PublishEventAsync(Noise());
     EXPECT_EQ(direct.heard, 1);
     EXPECT_EQ(scoped.heard, 0);
+
+    // What was ended behind the scope's back leaves it only by its token.
+    const SubscriptionToken token = scope->AddSubscriber(&scoped);
+    bus.RemoveSubscriber(&scoped);
+    EXPECT_FALSE(scope->RemoveSubscriber(&scoped));
+    EXPECT_EQ(scope->SubscribersCount(), 1);
+    EXPECT_FALSE(scope->RemoveSubscriber(token));
+    EXPECT_EQ(scope->SubscribersCount(), 0);
 }
 
 TEST(EventBus, RemovalsCountFromTheNextEventAndDeadOwnersAtOnce)
@@ -286,6 +299,68 @@ TEST(SceneHelpers, AColliderFollowsItsRectangle)
 Routine WaitLong()
 {
     co_await WaitSeconds(100);
+}
+
+TEST(SceneHelpers, AnEffectsParticlesAndClipsAreDrivenTogether)
+{
+    using namespace SceneObjectAnimationExtension;
+    SceneObject& effect = SceneObject::Create("Effect");
+    auto& sparks = effect.AddChild("Sparks").Add<ParticleSystem>({.emission = {.burst = 5}, .life = 10.0f});
+    const Transform& lid = effect.AddChild("Lid").GetTransform();
+    auto& player = effect.Add<ClipPlayer>({Clip(1).MoveY("Lid", Keys::FromTo(1, 3))});
+
+    SpeedFX(effect, 2);
+    PlayFX(effect);
+    tests::RunSeconds(0.25f);
+    EXPECT_NEAR(lid.LocalPosition().y, 2, 1e-3);
+
+    StopFX(effect, false);
+    EXPECT_EQ(sparks.ParticleCount(), 5);
+    ResetAnimationToStart(effect);
+    EXPECT_FLOAT_EQ(lid.LocalPosition().y, 1);
+
+    ResetFX(effect);
+    RunFrames();
+    EXPECT_EQ(sparks.ParticleCount(), 5) << "a new burst in place of the old one";
+    EXPECT_FALSE(player.IsPlaying());
+    StopFX(effect, true);
+    EXPECT_FALSE(sparks.HasLife());
+}
+
+TEST(SceneHelpers, AHiddenTreeIsRenderedElsewhereForOneFrame)
+{
+    const auto visibleTriangles = [] {
+        DrawList list;
+        Graphics::CollectScreen(list);
+        return list.Stats().triangles;
+    };
+    SceneObject::Create("Camera").Add<Camera>();
+    SceneObject& root = SceneObject::Create("Root");
+    Model box;
+    box.Box({1, 1, 1});
+    box.AddTo(root.AddChild("Box"));
+    root.GetTransform().SetPosition({0, 0, -50});
+    root.SetActive(false);
+
+    SceneObjectExtension::Render(root, {0, 0, 10}, Quat(1, 0, 0, 0));
+    EXPECT_GT(visibleTriangles(), 0);
+    RunFrames(2);
+    EXPECT_EQ(visibleTriangles(), 0);
+}
+
+TEST(SceneHelpers, BakedLightGoesToTheLightMapOrElseTheOcclusionMap)
+{
+    using namespace MaterialExtension;
+    const TexturePtr light = Texture::Make(Image(1, 1, Color::Black()));
+    Material material;
+    SetLightmapTexture(material, light);
+    EXPECT_EQ(GetLightmapTexture(material), nullptr);
+
+    material.SetTexture(AO_KEY, nullptr);
+    SetLightmapTexture(material, light);
+    EXPECT_EQ(material.GetTexture(AO_KEY), light);
+    material.SetTexture(LIGHTMAP_KEY, nullptr);
+    EXPECT_EQ(GetLightmapTexture(material), nullptr);
 }
 
 TEST(SceneHelpers, HostedRoutinesIgnoreTheirWaitsAndCanBeStopped)

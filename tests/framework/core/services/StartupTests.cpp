@@ -9,6 +9,7 @@
 #include "framework/core/startup/InitializationQueue.h"
 #include "framework/core/startup/InitializationQueueConfiguration.h"
 #include "framework/core/startup/ServicesInitializer.h"
+#include "framework/core/startup/sample/TestInitializationQueue.h"
 #include "platform/core/Time.h"
 #include "platform/device/DeviceIdentity.h"
 #include "tests/support/Frames.h"
@@ -122,6 +123,15 @@ struct SwitchedOff : IAbTestService {
     void SetManifest(std::string, std::string, std::string, std::string) override {}
     void ResetAbTestData() override {}
 };
+
+TEST(InitializationQueue, TheSampleStartsAllThreeOfItsServices)
+{
+    using namespace sample;
+    const TemplatePtr serviceC = MakeTemplate("Third", [](SceneObject& root) { root.Add<ServiceC>(); });
+    SceneObject::Create("Sample").Add<TestInitializationQueue>({serviceC});
+    EXPECT_TRUE(Services::GetService<IServiceA>() && Services::GetService<IServiceB>());
+    EXPECT_TRUE(Services::GetRequiredService<IServiceC>().ObjectName().starts_with("Third"));
+}
 
 TEST(RemoteAvailabilityService, StopsStartUpOnlyWhenATestSwitchesTheApplicationOff)
 {
