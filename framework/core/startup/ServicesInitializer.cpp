@@ -71,7 +71,8 @@ Task<> ServicesInitializer::StartInOrder(std::vector<std::shared_ptr<IInitializa
             }
         } catch (const std::exception& error) {
             onReport(*service, InitializationStatus::Failed);
-            CustomDebug::LogFormat("Task {0} Exception Message {1}with StackTrace {2}", TypeName(typeid(*service)), error.what(), ExceptionExtensions::GetStackTraceWithoutHiddenMethods(error));
+            CustomDebug::LogFormat("Task {0} Exception Message {1}with StackTrace {2}", TypeName(typeid(*service)),
+                                   error.what(), ExceptionExtensions::GetStackTraceWithoutHiddenMethods(error));
         }
     }
 }

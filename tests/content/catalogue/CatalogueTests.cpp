@@ -1,3 +1,5 @@
+#include "framework/core/assets/AssetLink.h"
+#include "framework/core/identity/HashUtilities.h"
 #include "game/shell/catalogue/ContentStorage.h"
 #include "game/shell/catalogue/ContentStorages.h"
 #include "platform/storage/Resources.h"
@@ -74,6 +76,16 @@ TEST_F(Catalogue, EverySoundAndEffectThatTheCodeNamesExists)
                 ++effects;
             }
     EXPECT_GT(effects, 0);
+}
+
+TEST_F(Catalogue, EveryResourceIsFoundByItsGuid)
+{
+    Start();
+    EXPECT_FALSE(Resources::Paths().empty());
+    for (const std::string& resource : Resources::Paths()) {
+        const std::string guid = HashUtilities::Md5Hash(AssetLink::ToResource(resource).FullPath());
+        EXPECT_EQ(AssetLink::FromGuid(guid).ResourcePath(), resource);
+    }
 }
 
 } // namespace

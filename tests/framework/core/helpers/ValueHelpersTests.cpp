@@ -179,7 +179,9 @@ TEST(Text, FiltersCountCharactersNotBytes)
     EXPECT_EQ(StringExtension::RemoveCharsControl("é\t\r\n"), "é\n");
     EXPECT_EQ(StringExtension::PascalToSnakeCase("ABTest"), "a_b_test");
     EXPECT_EQ(StringExtension::PascalToSnakeCase("ÜberÉté"), "über_été");
-    EXPECT_EQ(StringExtension::RemoveChars("\xE2-a-", '-'), "\xE2" "a") << "a broken sequence hides nothing after it";
+    EXPECT_EQ(StringExtension::RemoveChars("\xE2-a-", '-'), "\xE2"
+                                                            "a")
+        << "a broken sequence hides nothing after it";
     EXPECT_EQ(StringExtension::ReplaceLastOccurrence("a-b-c", "-", "+"), "a-b+c");
 }
 

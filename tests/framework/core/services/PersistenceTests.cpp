@@ -66,8 +66,9 @@ TEST(CustomPlayerPrefs, KeepsTheEncodingsOfEarlierInstalls)
 
     Prefs::SetDouble("double", 0.1);
     EXPECT_EQ(Prefs::GetString("double"), "0.10000000000000001");
-    const std::pair<const char*, double> doubles[] = {
-        {"0.10000000000000001", 0.1}, {"0,5", 0.5}, {"\u22121,5E+20", -1.5e20}, {"1,234.5", 1234.5}, {"1,234,567", 1234567}, {"many", 9}};
+    const std::pair<const char*, double> doubles[] = {{"0.10000000000000001", 0.1}, {"0,5", 0.5},
+                                                      {"\u22121,5E+20", -1.5e20},   {"1,234.5", 1234.5},
+                                                      {"1,234,567", 1234567},       {"many", 9}};
     for (const auto& [text, value] : doubles) {
         Prefs::SetString("double", text);
         EXPECT_EQ(Prefs::GetDouble("double", 9), value) << text;
@@ -283,7 +284,8 @@ struct Trap {
 struct Saw : Trap {
     static FieldList<Saw> Fields()
     {
-        return WithBaseFields<Saw, Trap>({{"speed", &Saw::speed, {.isSerialized = false, .attributes = {typeid(Tunable)}}}, {"id", &Saw::id}});
+        return WithBaseFields<Saw, Trap>(
+            {{"speed", &Saw::speed, {.isSerialized = false, .attributes = {typeid(Tunable)}}}, {"id", &Saw::id}});
     }
     float speed = 2;
     int id = 0;
