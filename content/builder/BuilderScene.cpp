@@ -113,6 +113,7 @@ DecoratorController& AddDecorationMode(SceneObject& root, const DataNode& file, 
 void BuildBuilderScene(SceneObject& root)
 {
     const DataNode file = DataNode::Load("builder/scene.json");
+    root.Add<Light>(BuilderLighting());
     AddLandscape(root, file);
     LocationsContainer& locations = AddLocations(root);
     DecorationsContainer& decorations = AddDecorations(root);

@@ -1,5 +1,5 @@
 #include "content/builder/BuilderTemplates.h"
-#include "content/ui/Kit.h"
+#include "content/rewards/RewardKit.h"
 #include "game/builder/BuilderManager.h"
 #include "game/builder/screens/BuilderScreen.h"
 #include "game/builder/screens/DecoratorScreen.h"
@@ -16,6 +16,7 @@ constexpr Vec2 kSkinCardSize{244, 270};
 constexpr Vec2 kCellSize{290, 430};
 constexpr Color kCardBlue = Color::Hex(0xd9f1ff);
 constexpr Color kCardGreen = Color::Hex(0xcdf5a8);
+constexpr Color kCardViolet = Color::Hex(0xd9b3ff);
 constexpr Color kCardGrey = Color::Hex(0x8d88b3);
 
 /// Grows from a speck each time it is switched on. Until then it is too small to press.
@@ -68,13 +69,15 @@ LevelBar AddLevelBar(ScreenFrame& frame)
                                    rewards::CurrencyType::BuilderProgress)};
 }
 
-BuilderSkinButton::Setup DressSkinButton(const ButtonParts& parts, Color color)
+BuilderSkinButton::Setup DressSkinButton(const ButtonParts& parts, Color color, Color chosenColor)
 {
-    SceneObject& chosen = AddRoundedBox(parts.face, Placement::Fill(Insets::All(-12)), kLime, 48).GetObject();
     AddCard(parts.face, Placement::Fill(), color);
-    Picture& icon = AddSprite(parts.face, nullptr, Placement::Fill({16, 30, 16, 16}));
     SceneObject& plain = AddNode(parts.face, "Plain");
-    AddIcon(chosen, "check", Placement::At(anchor::kTop, {0, 34}, {92, 92}));
+    SceneObject& chosen = AddNode(parts.face, "Chosen");
+    AddRoundedBox(chosen, Placement::Fill(Insets::All(-11)), Color::White(), 48);
+    AddCard(chosen, Placement::Fill(), chosenColor);
+    AddTickBadge(chosen, Placement::At(anchor::kTop, {0, 22}, {80, 80}));
+    Picture& icon = AddSprite(parts.face, nullptr, Placement::Fill({16, 30, 16, 16}));
     return {.toggle = {.button = &parts.button, .activeState = &chosen, .inactiveState = &plain}, .iconImage = &icon};
 }
 
@@ -86,9 +89,9 @@ BuilderSkinButton& AddSkinButton(SceneObject& row, int index)
                                             Placement::Centered(position, kSkinCardSize));
     SceneObject& object = PoppingIn(parts.button.GetObject(), 0.06f * static_cast<float>(index));
     if (!isPremium)
-        return object.Add<BuilderSkinButton>(DressSkinButton(parts, kCardBlue));
+        return object.Add<BuilderSkinButton>(DressSkinButton(parts, kCardBlue, kCardGreen));
 
-    const BuilderSkinButton::Setup skin = DressSkinButton(parts, Color::Hex(0xc590ff));
+    const BuilderSkinButton::Setup skin = DressSkinButton(parts, kCardViolet, kCardViolet);
     AddIcon(parts.face, "video", Placement::At(anchor::kTopRight, {-26, -14}, {84, 84}));
     AddTitle(parts.face, "PREMIUM", 42, Placement::At(anchor::kBottom, {0, 30}, {220, 56}), kGold);
     return object.Add<BuilderPremiumSkinButton>({.skin = skin, .vfxAnchor = &parts.face.GetTransform()});
@@ -131,10 +134,10 @@ DecorationCellStateComplete& AddCompleteState(SceneObject& cell)
 {
     SceneObject& view = AddCellView(cell, "Complete", kCardGreen);
     Picture& icon = AddSprite(view, nullptr, Placement::At(anchor::kTop, {0, -155}, {250, 250}));
-    AddIcon(view, "check", Placement::At(anchor::kBottom, {0, 92}, {124, 124}));
+    AddTickBadge(view, Placement::At(anchor::kBottom, {0, 92}, {112, 112})).SetName("Tick");
     AnimatorGraph graph;
     graph.State("Still").On("Tick", "Tick");
-    graph.State("Tick", Clip(0.45f).Scale("check", Keys::FromTo(0, 1, Ease::OutBack))).Then("Still");
+    graph.State("Tick", Clip(0.45f).Scale("Tick", Keys::FromTo(0, 1, Ease::OutBack))).Then("Still");
     return view.Add<DecorationCellStateComplete>({.iconImage = &icon, .tickAnimator = &view.Add<Animator>({graph})});
 }
 
@@ -202,7 +205,7 @@ void BuildDecoratorScreen(SceneObject& root)
                                      .pivot = anchor::kBottom,
                                      .size = {0, kShelfHeight}},
                                     Entrance::FromBottom);
-    AddRoundedBox(shelf, Placement::Fill({0, -200, 0, 0}), kSmoke, 56).SetCatchesPointer(true);
+    AddRoundedBox(shelf, Placement::Fill({0, -200, 0, 0}), kNight.WithAlpha(0.9f), 56).SetCatchesPointer(true);
     SceneObject& list = AddNode(shelf, "List", Placement::Fill({30, kBannerClearance, 30, 30}));
     SceneObject& cells =
         AddNode(list, "Cells", {.anchorMin = anchor::kLeft, .anchorMax = anchor::kLeft, .pivot = anchor::kLeft});

@@ -16,11 +16,13 @@ std::vector<Prop> ReadProps(const DataNode& file, std::string_view field)
 
 BuildingDesign ReadBuilding(const DataNode& file)
 {
-    file.AllowOnly({"at", "turn", "scale", "effectSize", "shadow", "colors", "parts", "skins"});
+    file.AllowOnly({"at", "turn", "scale", "effectSize", "shadow", "view", "colors", "parts", "skins"});
     BuildingDesign design{.site = Site::Read(file),
                           .effectSize = file["effectSize"].Or(builder::BuildingEffectSize::M),
                           .castsShadow = file["shadow"].Or(true),
                           .skins = ReadProps(file, "skins")};
+    design.view.pitch = file["view"]["pitch"].Or(design.view.pitch);
+    design.view.yaw = file["view"]["yaw"].Or(design.view.yaw);
     if (design.skins.size() != builder::BuilderManager::kPremiumSkinIndex + 1)
         file["skins"].Fail("must hold three ordinary skins and then the premium one");
     for (const Prop& skin : design.skins) {
@@ -94,9 +96,14 @@ const std::vector<LocationPlan>& LocationPlan::All()
     return plans;
 }
 
+Lighting BuilderLighting()
+{
+    return {.bounce = {0.64f, 0.62f, 0.63f}};
+}
+
 SnapshotStyle BuilderIconStyle()
 {
-    return {.width = 288, .height = 288, .turn = 24, .tilt = 24, .margin = 0.02f, .outlineWidth = 3};
+    return {.width = 288, .height = 288, .turn = 24, .tilt = 24, .margin = 0.02f, .outlineWidth = 3, .lighting = BuilderLighting()};
 }
 
 } // namespace content

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/builder/Prop.h"
+#include "content/builder/Viewpoint.h"
 #include "game/builder/BuilderTypes.h"
 #include "game/builder/scene/Building.h"
 #include "platform/render/Snapshot.h"
@@ -29,6 +30,8 @@ struct BuildingDesign {
     std::vector<Prop> skins;
     /// Around all the skins.
     Bounds bounds;
+    /// The angles from which nothing hides it; what the view takes in follows from the bounds.
+    Viewpoint view;
 };
 
 /// One decoration, from assets/builder/decorations.
@@ -58,6 +61,8 @@ struct LocationPlan {
     std::vector<Plot> plots;
 };
 
+/// Pale ground throws more light back than a level's does, which keeps white walls white.
+Lighting BuilderLighting();
 /// How buildings and decorations are photographed for their icons.
 SnapshotStyle BuilderIconStyle();
 

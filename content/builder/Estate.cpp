@@ -39,7 +39,7 @@ BuildingModelsContainer& AddSkin(SceneObject& building, const BuildingDesign& de
     if (design.castsShadow) {
         const Vec3 size = design.bounds.Size();
         object.AddChild("Shadow", {0.08f * size.x, 0, 0})
-            .Add<BlobShadow>({.size = 1.4f * Vec2(size.x, size.z), .opacity = 0.3f});
+            .Add<BlobShadow>({.size = 1.4f * Vec2(size.x, size.z), .opacity = 0.22f});
     }
     auto& model = object.Add<BuildingModel>({.mainAnimator = &AddBounce(object), .effectSize = design.effectSize});
     return container.Add<BuildingModelsContainer>({.models = {&model}});
@@ -56,18 +56,22 @@ SceneObject& AddPremiumGlitter(SceneObject& building, const Bounds& bounds)
     return root;
 }
 
-Viewpoint CloseUp(const SceneObject& building, const Bounds& bounds)
+Viewpoint CloseUp(const SceneObject& building, const BuildingDesign& design)
 {
-    const Bounds world = bounds.Transformed(building.GetTransform().LocalToWorld());
-    const Vec3 size = world.Size();
-    return {.target = world.Center(), .width = 4 + std::max(glm::length(Vec2(size.x, size.z)), size.y)};
+    const Bounds bounds = design.bounds.Transformed(building.GetTransform().LocalToWorld());
+    const Vec3 size = bounds.Size();
+    Viewpoint view = design.view;
+    // Aimed a little low, which lifts the building clear of the skin buttons.
+    view.target = bounds.Center() - size * Vec3(0, 0.16f, 0.1f);
+    view.width = 3 + std::max(glm::length(Vec2(size.x, size.z)), size.y);
+    return view;
 }
 
 Building& AddBuilding(SceneObject& parent, const std::string& name)
 {
     const BuildingDesign& design = BuildingDesign::Of(name);
     SceneObject& object = design.site.AddTo(parent, name);
-    Building::Setup setup{.cameraAnchor = &CloseUp(object, design.bounds).AddAnchor(object, "CameraAnchor"),
+    Building::Setup setup{.cameraAnchor = &CloseUp(object, design).AddAnchor(object, "CameraAnchor"),
                           .premiumVfxRoot = &AddPremiumGlitter(object, design.bounds)};
     for (const Prop& skin : design.skins)
         setup.buildingContainers.push_back(&AddSkin(object, design, skin));
@@ -102,11 +106,11 @@ CharacterRoutePoint& AddRoutes(SceneObject& parent, const DataNode& paths)
 
 BuilderCar& AddCar(SceneObject& parent, const DataNode& drive)
 {
-    // Workers come out facing the car's left, so it is turned across the way it drives, with its left to the kerb.
     const Vec3 from = drive["from"].As<Vec3>();
     const Vec3 to = drive["to"].As<Vec3>();
     const Vec3 exit = drive["exit"].As<Vec3>();
     SceneObject& car = AddPoint(parent, "Car", from).GetObject();
+    // Workers come out facing this object's left, so that is turned to the kerb, and only the model along the road.
     car.GetTransform().SetRotation(LookRotation(glm::cross(kUp, exit - to)));
     Transform& model = car.AddChild("Model").GetTransform();
     model.SetRotation(LookRotation(glm::cross(to - from, kUp)));

@@ -7,6 +7,7 @@ namespace {
 
 /// What is seen across the screen, for each unit of distance.
 constexpr float kWidthByDistance = 0.36f;
+constexpr float kDesignAspect = 9.0f / 16;
 
 } // namespace
 
@@ -17,11 +18,13 @@ Viewpoint Viewpoint::Read(const DataNode& node)
 
 Camera::Setup Viewpoint::Lens()
 {
+    // Most of a taller screen's extra height goes below the middle, where things are nearer and so fewer are seen.
+    const float shareAboveMiddle = 0.42f * std::pow(Screen::Aspect() / kDesignAspect, 0.7f);
     return {.order = 1,
             .fieldOfView = 2 * kRadToDeg * std::atan(kWidthByDistance / 2 / Screen::Aspect()),
             .nearClip = 5,
             .farClip = 500,
-            .lensShift = {0, -0.08f}};
+            .lensShift = {0, shareAboveMiddle - 0.5f}};
 }
 
 float Viewpoint::Distance() const

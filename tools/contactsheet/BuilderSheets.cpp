@@ -1,5 +1,14 @@
 #include "content/builder/Designs.h"
+#include "content/builder/Viewpoint.h"
+#include "game/builder/BuilderManager.h"
+#include "game/builder/scene/LocationsController.h"
+#include "game/level/LevelManager.h"
+#include "game/shell/managers/IGameManager.h"
+#include "platform/render/Camera.h"
 #include "tools/contactsheet/Grid.h"
+#include "tools/playtest/Session.h"
+
+#include <nlohmann/json.hpp>
 
 using namespace game;
 
@@ -13,6 +22,34 @@ Image Photograph(const Mesh& mesh, int size)
     style.height = size;
     style.outlineWidth = 2;
     return Snapshot(mesh, style);
+}
+
+/// Visits the builder as the saved game has it, and draws the whole of one location.
+Image Survey(Session& session, builder::LocationType type)
+{
+    Game().Level()->ShowBuilder();
+    session.Do("until screen Decorator");
+    session.RunSeconds(2);
+    const builder::Location& location = *SceneObject::FindFirst<builder::LocationsContainer>()->Find(type);
+    const Camera& camera = location.LocationPreviewCameraAnchor().GetObject().Add<Camera>(content::Viewpoint::Lens());
+    return camera.Render(450, 800);
+}
+
+/// Builds up to that many buildings in all, going through the ordinary skins.
+void BuildUpTo(int count)
+{
+    builder::BuilderManager& manager = *Game().Builder();
+    while (manager.TotalUnlockedBuildingsCount() < count)
+        manager.UnlockCurrentBuilding(manager.CurrentBuildingIndex() % builder::BuilderManager::kPremiumSkinIndex, false);
+}
+
+/// The level that the last building of a location brings unlocks decorations of the next, which are left out.
+void CompleteDecorations()
+{
+    builder::BuilderManager& manager = *Game().Builder();
+    for (const auto& [type, info] : manager.DecorationInfos())
+        if (info.unlockLevel < manager.CurrentLevel() || !manager.HasNewLocations())
+            manager.SetDecorationStage(type, info.stagesCount);
 }
 
 } // namespace
@@ -44,6 +81,26 @@ Image DecorationsSheet()
         for (size_t stage = 0; stage < design.stages.size(); ++stage)
             stages.push_back(Photograph(*design.Portrait(stage), 170));
         cells.push_back({EnumName(type), Strip(stages)});
+    }
+    return Grid(cells, 3);
+}
+
+/// Each empty, half built and complete.
+Image LocationsSheet()
+{
+    Session session;
+    std::vector<Cell> cells;
+    int builtBefore = 0;
+    for (const content::LocationPlan& plan : content::LocationPlan::All()) {
+        const int all = static_cast<int>(plan.plots.size());
+        for (const int built : {0, all / 2, all}) {
+            session.Do("next");
+            BuildUpTo(builtBefore + built);
+            if (built == all)
+                CompleteDecorations();
+            cells.push_back({fmt::format("{}, {} of {}", plan.type, built, all), Survey(session, plan.type)});
+        }
+        builtBefore += all;
     }
     return Grid(cells, 3);
 }

@@ -14,6 +14,7 @@ Image FightsAndDancesSheet();
 // BuilderSheets.cpp
 Image BuildingsSheet();
 Image DecorationsSheet();
+Image LocationsSheet();
 // EffectSheets.cpp
 Image EffectsSheet();
 Image InterfaceEffectsSheet();
@@ -28,6 +29,7 @@ const std::vector<Sheet>& AllSheets()
         {"cars", CarsSheet},
         {"buildings", BuildingsSheet},
         {"decorations", DecorationsSheet},
+        {"locations", LocationsSheet},
         {"moves", MovesSheet},
         {"fights-and-dances", FightsAndDancesSheet},
         {"effects", EffectsSheet},

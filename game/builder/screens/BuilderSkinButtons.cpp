@@ -9,16 +9,13 @@ namespace game::builder {
 void BuilderPremiumSkinButton::OnEnable()
 {
     BuilderSkinButton::OnEnable();
-    idleVfx_ = ui::PlayKeptEffect("VFX_BuilderScreen_panel_premium", vfxAnchor_);
-    if (idleVfx_)
-        idleVfx_->OnDestroy = {this, [this](ui::VfxHandler&) { idleVfx_ = nullptr; }};
+    idleVfx_.Hold(ui::PlayKeptEffect("VFX_BuilderScreen_panel_premium", vfxAnchor_));
 }
 
 void BuilderPremiumSkinButton::OnDisable()
 {
     BuilderSkinButton::OnDisable();
-    if (idleVfx_)
-        idleVfx_->Destroy();
+    idleVfx_.Release();
 }
 
 void BuilderSkinButtonsController::Initialize()

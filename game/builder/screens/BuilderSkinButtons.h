@@ -1,11 +1,8 @@
 #pragma once
 
+#include "game/rewards/HeldEffect.h"
 #include "game/ui/widgets/buttons/ToggleButton.h"
 #include "platform/ui/Picture.h"
-
-namespace game::ui {
-class VfxHandler;
-}
 
 namespace game::builder {
 
@@ -46,7 +43,7 @@ private:
     void OnDisable() override;
 
     Ref<Transform> vfxAnchor_;
-    Ref<ui::VfxHandler> idleVfx_;
+    rewards::HeldEffect idleVfx_;
 };
 
 /// The skins of the next building, of which one at a time is chosen.
