@@ -46,7 +46,7 @@ struct LevelBar {
 };
 
 /// The builder level along the top, and the stars that fly to it from the middle of the scene.
-LevelBar AddLevelBar(ScreenFrame& frame)
+LevelBar AddLevelBar(ScreenFrame& frame, float secondsUntilStarsLand)
 {
     SceneObject& root = AddNode(
         frame.Slot(Placement::At(anchor::kTop, {20, kTopLeftSpot.y}, {560, 72}), Entrance::FromTop), "LevelBar");
@@ -58,7 +58,7 @@ LevelBar AddLevelBar(ScreenFrame& frame)
 
     auto& bar = root.Add<BuilderLevelProgressBar>({.animator = &root.Add<Animator>({LevelStarGraph()}),
                                                    .slider = &parts.slider,
-                                                   .fillDelay = 0.9f,
+                                                   .fillDelay = secondsUntilStarsLand,
                                                    .fillDuration = 0.7f,
                                                    .sliderEffectsRoot = &parts.slider.GetTransform(),
                                                    .levelStarEffectsRoot = &starAnchor.GetTransform(),
@@ -160,7 +160,7 @@ void BuildBuilderScreen(SceneObject& root)
     const Placement action = Placement::At(anchor::kBottom, {0, 255}, {580, 180});
 
     ScreenFrame frame(root);
-    const LevelBar level = AddLevelBar(frame);
+    const LevelBar level = AddLevelBar(frame, 0.9f);
     SceneObject& controls = frame.Slot(Placement::Fill(), Entrance::FromBottom);
     SceneObject& prompt =
         PoppingIn(AddPill(controls, Placement::At(anchor::kBottom, {0, 270}, {720, 124})).GetObject(), 0.25f);
@@ -195,7 +195,7 @@ void BuildDecoratorScreen(SceneObject& root)
     constexpr float kShelfHeight = kBannerClearance + kCellSize.y + 70;
 
     ScreenFrame frame(root);
-    const LevelBar level = AddLevelBar(frame);
+    const LevelBar level = AddLevelBar(frame, 1.5f);
     Button& close = AddCloseButton(
         frame.Slot(Placement::At(anchor::kTopRight, kTopRightSpot, Vec2(130)), Entrance::Pop), Placement::Fill());
 

@@ -103,7 +103,13 @@ Lighting BuilderLighting()
 
 SnapshotStyle BuilderIconStyle()
 {
-    return {.width = 288, .height = 288, .turn = 24, .tilt = 24, .margin = 0.02f, .outlineWidth = 3, .lighting = BuilderLighting()};
+    return {.width = 288,
+            .height = 288,
+            .turn = 24,
+            .tilt = 24,
+            .margin = 0.02f,
+            .outlineWidth = 3,
+            .lighting = BuilderLighting()};
 }
 
 } // namespace content

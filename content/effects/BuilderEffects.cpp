@@ -7,10 +7,10 @@ using namespace hue;
 using Effect = EffectShelf::Layers;
 
 // The radius of what each size of effect is made for.
-constexpr float kTiny = 1.2f;
-constexpr float kSmall = 2;
-constexpr float kMedium = 3.2f;
-constexpr float kLarge = 5;
+constexpr float kTiny = 1.7f;
+constexpr float kSmall = 2.8f;
+constexpr float kMedium = 4.2f;
+constexpr float kLarge = 6.2f;
 constexpr Vec3 kOffTheGround{0, 0.15f, 0};
 
 /// Puffs that roll outward over the ground.

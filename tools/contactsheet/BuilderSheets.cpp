@@ -40,7 +40,8 @@ void BuildUpTo(int count)
 {
     builder::BuilderManager& manager = *Game().Builder();
     while (manager.TotalUnlockedBuildingsCount() < count)
-        manager.UnlockCurrentBuilding(manager.CurrentBuildingIndex() % builder::BuilderManager::kPremiumSkinIndex, false);
+        manager.UnlockCurrentBuilding(manager.CurrentBuildingIndex() % builder::BuilderManager::kPremiumSkinIndex,
+                                      false);
 }
 
 /// The level that the last building of a location brings unlocks decorations of the next, which are left out.

@@ -79,7 +79,8 @@ private:
 
     void SwipeShelf()
     {
-        for (const char* command : {"touch down 450 230", "touch move 400 230", "touch move 100 230", "wait 0.3", "touch up 100 230", "wait 0.5"})
+        for (const char* command : {"touch down 450 230", "touch move 400 230", "touch move 100 230", "wait 0.3",
+                                    "touch up 100 230", "wait 0.5"})
             game_.Do(command);
     }
 

@@ -38,7 +38,8 @@ protected:
     void OpenConstruction()
     {
         Manager().SetCurrencyCount(50);
-        Play({"solve", "until button mansionButton", "tap mansionButton", "until button premiumSkinButton", "wait 0.5"});
+        Play(
+            {"solve", "until button mansionButton", "tap mansionButton", "until button premiumSkinButton", "wait 0.5"});
     }
 
     void OpenDecorator()
@@ -78,7 +79,9 @@ protected:
 
     static std::ptrdiff_t PlotMarkers()
     {
-        return std::ranges::count_if(SceneObject::FindAll<ui::VfxHandler>(), [](const ui::VfxHandler* effect) { return effect->Type().starts_with("VFX_Building_Spot"); });
+        return std::ranges::count_if(SceneObject::FindAll<ui::VfxHandler>(), [](const ui::VfxHandler* effect) {
+            return effect->Type().starts_with("VFX_Building_Spot");
+        });
     }
 
     static Vec3 PanTarget() { return SceneObject::Find("CameraTarget")->GetTransform().Position(); }
@@ -160,12 +163,15 @@ TEST_F(BuilderScene, TheLevelBarRelabelsEvenWhenItsFillIsCutShort)
 {
     OpenDecorator();
     const auto& bar = Find<BuilderLevelProgressBar>();
-    const auto shown = [&] { return fmt::format("{}: {}/{}", bar.CurrentShowingLevel(), bar.CurrentShowingProgress(), bar.ShowingTotalProgress()); };
+    const auto shown = [&] {
+        return fmt::format("{}: {}/{}", bar.CurrentShowingLevel(), bar.CurrentShowingProgress(),
+                           bar.ShowingTotalProgress());
+    };
     Manager().AddLevelProgress(4);
     EXPECT_EQ(shown(), "1: 0/10");
     Manager().AddLevelProgress(9);
     EXPECT_EQ(shown(), "1: 4/10");
-    Play({"wait 2"});
+    Play({"wait 3"});
     EXPECT_EQ(shown(), "2: 3/60");
 
     Manager().AddLevelProgress(60);
@@ -176,7 +182,8 @@ TEST_F(BuilderScene, TheLevelBarRelabelsEvenWhenItsFillIsCutShort)
 
 TEST_F(BuilderScene, OnlyTheLastStagePaysAndALevelUpUnlocksCellsAndAGift)
 {
-    for (const auto type : {DecorationType::Crow, DecorationType::Bicycle, DecorationType::Cat, DecorationType::Postbox})
+    for (const auto type :
+         {DecorationType::Crow, DecorationType::Bicycle, DecorationType::Cat, DecorationType::Postbox})
         Manager().SetDecorationStage(type, 1);
     Manager().SetCurrentLevel(2);
     Manager().SetCurrentLevelProgress(56);
@@ -236,7 +243,8 @@ TEST_F(BuilderScene, OnlyTheLatestLookReportsAndNoneAfterTheSceneIsGone)
     OpenDecorator();
     Play({"wait 2"});
     std::vector<DecorationType> reported;
-    DecoratorCameraController::OnLookedAtDecoration.Subscribe(this, [&](DecorationType type, Vec2) { reported.push_back(type); });
+    DecoratorCameraController::OnLookedAtDecoration.Subscribe(
+        this, [&](DecorationType type, Vec2) { reported.push_back(type); });
     Manager().UpgradeDecoration(DecorationType::Cat);
     Play({"wait 0.4"});
     Manager().UpgradeDecoration(DecorationType::Crow);
