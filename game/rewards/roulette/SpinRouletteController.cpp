@@ -13,6 +13,9 @@ namespace game::rewards {
 SpinRouletteController::SpinRouletteController(std::shared_ptr<SpinRouletteSettings> settings)
     : settings_(std::move(settings))
 {
+    // Saved prizes that are lost are dealt again now, or every spin until the timer ran out would win nothing.
+    if (RefreshTimer().IsTimerActive() && LastRewardData().empty())
+        RefreshTimer().Stop();
     RefreshTimer().SetTimeOverCallback({this, &SpinRouletteController::OnShouldRefreshRoulette});
     RefreshTimer().Initialize();
 }

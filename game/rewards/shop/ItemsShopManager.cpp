@@ -40,7 +40,14 @@ std::vector<T> ItemsShopManager<T>::OpenedItems() const
 {
     if (!CustomPlayerPrefs::HasKey(openedItemsKey_))
         CustomPlayerPrefs::SetObjectValue(openedItemsKey_, GenerateOpenedItems());
-    return CustomPlayerPrefs::GetObjectValue<Items>(openedItemsKey_);
+
+    // A damaged list must still hold the starting item, which has no price to be offered at.
+    Items items = CustomPlayerPrefs::GetObjectValue(openedItemsKey_, GenerateOpenedItems());
+    const auto unknownCount = std::erase_if(items, [](T item) { return item == T::None || !IsEnumMember(item); });
+    if (unknownCount > 0)
+        for (const T item : GenerateOpenedItems())
+            ArrayExtension::AddExclusive(items, item);
+    return items;
 }
 
 template <class T>

@@ -15,10 +15,12 @@ namespace {
 constexpr float kDefaultGravityScale = 3;
 constexpr float kDefaultMinTargetDistance = 2;
 
+/// A number that names no member reads as the default.
 template <class E>
 E GetEnum(const char* key, E defaultValue)
 {
-    return static_cast<E>(CustomPlayerPrefs::GetInt(key, static_cast<int>(defaultValue)));
+    const auto stored = static_cast<E>(CustomPlayerPrefs::GetInt(key, static_cast<int>(defaultValue)));
+    return IsEnumMember(stored) ? stored : defaultValue;
 }
 
 template <class E>
@@ -33,6 +35,14 @@ Collection GetCollection(const char* key)
     if (!CustomPlayerPrefs::HasKey(key))
         CustomPlayerPrefs::SetObjectValue(key, Collection{});
     return CustomPlayerPrefs::GetObjectValue<Collection>(key);
+}
+
+template <class E>
+std::vector<E> GetEnumList(const char* key)
+{
+    auto list = GetCollection<std::vector<E>>(key);
+    std::erase_if(list, [](E stored) { return !IsEnumMember(stored); });
+    return list;
 }
 
 int Saturate(std::int64_t value, int min)
@@ -279,7 +289,9 @@ void GameStatistics::SetCurrentCarSkinType(rewards::CarSkinType value)
 
 rewards::CharacterSkinType GameStatistics::CurrentCharacterSkinType() const
 {
-    return GetEnum(GamePrefs::CurrentCharacterSkinType, DefaultCharacterSkinType);
+    // Prisoners without a skin would be invisible.
+    const auto stored = GetEnum(GamePrefs::CurrentCharacterSkinType, DefaultCharacterSkinType);
+    return stored == rewards::CharacterSkinType::None ? DefaultCharacterSkinType : stored;
 }
 
 void GameStatistics::SetCurrentCharacterSkinType(rewards::CharacterSkinType value)
@@ -350,7 +362,7 @@ void GameStatistics::SetWasRouletteShownFirstTime(bool value)
 
 std::vector<rewards::ProposalType> GameStatistics::RequiredProposals() const
 {
-    return GetCollection<std::vector<rewards::ProposalType>>(GamePrefs::RequiredProposals);
+    return GetEnumList<rewards::ProposalType>(GamePrefs::RequiredProposals);
 }
 
 void GameStatistics::SetRequiredProposals(const std::vector<rewards::ProposalType>& value)
@@ -370,7 +382,7 @@ void GameStatistics::SetBuilderCurrencyCount(int value)
 
 std::vector<builder::LocationType> GameStatistics::UnlockedLocations() const
 {
-    return GetCollection<std::vector<builder::LocationType>>(GamePrefs::UnlockedLocations);
+    return GetEnumList<builder::LocationType>(GamePrefs::UnlockedLocations);
 }
 
 void GameStatistics::SetUnlockedLocations(const std::vector<builder::LocationType>& value)

@@ -83,6 +83,20 @@ TEST_F(ItemsShop, AnOpenedCarWithoutAPriceCanBeSelected)
     EXPECT_EQ(GameStats().CurrentCarSkinType(), CarSkinType::Camper);
 }
 
+TEST_F(ItemsShop, ADamagedListKeepsWhatItCanAndTheStartingItem)
+{
+    using enum CarSkinType;
+    const std::pair<const char*, std::vector<CarSkinType>> cases[] = {
+        {"", {SmallTruck}},
+        {"{]", {SmallTruck}},
+        {"[999,11,0,-7]", {Taxi, SmallTruck}},
+    };
+    for (const auto& [stored, opened] : cases) {
+        Preferences::SetString("opened_car_skins", stored);
+        EXPECT_EQ(Cars().OpenedItems(), opened) << stored;
+    }
+}
+
 TEST_F(ItemsShop, RandomUnlocksSkipBannedSkinsWhichStillCountAsLocked)
 {
     const ItemsCollection collection = Skins().GetCollection();

@@ -366,6 +366,15 @@ TEST_F(Roulette, AWonCarIsPresentedAndCannotBeWonAgain)
     EXPECT_EQ(Coins(), 70);
 }
 
+TEST_F(Roulette, AWheelWhoseSavedPrizesAreUnreadableIsDealtAgain)
+{
+    Start(WheelOf({{{"AssemblyQualifiedName", "NoSuchReward"}}}));
+    const JsonValue before = Belongings();
+    Open();
+    Play("tap freeSpinButton; wait 5");
+    EXPECT_NE(Belongings(), before);
+}
+
 TEST_F(Roulette, NoSpinStartsOnTheWayOut)
 {
     Start({{"current_level", 7}});

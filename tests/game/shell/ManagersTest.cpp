@@ -112,6 +112,21 @@ TEST_F(PlayerState, KeepsItsStoredFormsAndMendsAMissingCar)
     EXPECT_EQ(Preferences::GetInt("current_car_skin_type"), 1);
 }
 
+TEST_F(PlayerState, ANumberThatNamesNothingReadsAsTheDefault)
+{
+    using namespace rewards;
+    Start();
+    for (const int damage : {0, -7, 999}) {
+        for (const char* key : {"current_car_skin_type", "current_character_skin_type", "current_shop_type"})
+            Preferences::SetInt(key, damage);
+        EXPECT_EQ(GameStats().CurrentCarSkinType(), CarSkinType::SmallTruck) << damage;
+        EXPECT_EQ(GameStats().CurrentCharacterSkinType(), CharacterSkinType::MaskedPrisoner) << damage;
+        EXPECT_EQ(GameStats().CurrentShopType(), ProductsType::None) << damage;
+    }
+    Preferences::SetString("required_proposals", "[999,2,-7]");
+    EXPECT_EQ(GameStats().RequiredProposals(), std::vector{ProposalType::MultipleChests});
+}
+
 /// A manager of its own, so that the game's music does not count towards the cap.
 class Sounds : public tests::StartedGame {
 protected:
