@@ -10,10 +10,11 @@ void CollectionItem::Initialize(SelectableItemData* data)
 {
     currentData_ = data;
     setup_.mainButton->SetInteractable(data != nullptr);
-    const bool isNew = data && std::exchange(data->isJustUnlocked, false);
-    if (isNew)
+    SetIsSelected(data && data->isSelected);
+    if (data && std::exchange(data->isJustUnlocked, false)) {
         CustomDebug::Log("Present new item: " + Name());
-    SetIsSelected(isNew || (data && data->isSelected));
+        SetIsSelected(true);
+    }
 
     ShowRarenessPanel(setup_.rarenessPanels, data ? data->rareness : ShopItemRareness::None);
     setup_.itemIconImage->GetObject().SetActive(data != nullptr);
