@@ -1,6 +1,7 @@
+#include "framework/advertising/IAdvertisingManager.h"
+#include "framework/core/services/Services.h"
 #include "game/level/LevelBase.h"
 #include "game/level/LevelManager.h"
-#include "game/level/characters/skins/CharacterSkinChanger.h"
 #include "game/level/objects/car/Car.h"
 #include "game/rewards/ProposalManager.h"
 #include "game/rewards/chests/MultipleChestsScreen.h"
@@ -8,7 +9,11 @@
 #include "game/rewards/roulette/SpinRouletteController.h"
 #include "game/rewards/shop/ShopManager.h"
 #include "game/shell/tuning/GameConfig.h"
+#include "game/level/characters/skins/CharacterSkin.h"
+#include "game/shell/catalogue/ContentStorage.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/ui/RectTransform.h"
+#include "tests/support/PlaytestProcess.h"
 #include "tests/game/ui/MenusFixture.h"
 
 #include <numeric>
@@ -18,6 +23,41 @@ namespace {
 
 using namespace tests;
 using namespace game::rewards;
+
+/// The level's prisoner wears that skin's own body, and its car is that car's model.
+void ExpectOnTheModels(CharacterSkinType skinType, CarSkinType carType)
+{
+    const level::LevelBase& level = *Game().Level()->CurrentLevel();
+    const auto skin = ContentStorage::Instance().OriginalObjectByType<level::CharacterSkin>(skinType);
+    const auto renderers = level.CharactersGroup()->Characters().front()->GetObject().GetAllInChildren<MeshRenderer>();
+    EXPECT_EQ(std::ranges::count(renderers, skin->BodyMesh(), &MeshRenderer::SharedMesh), 1) << EnumName(skinType);
+    EXPECT_EQ(level.GetObject().GetInChildren<level::Car>()->Model()->GetObject().SourceTemplate()->Name(), EnumName(carType));
+}
+
+/// The mediation ends every interstitial as skipped; this network reports success for whatever is asked.
+class GenerousAds final : public framework::advertising::IAdvertisingManager {
+    using AdModule = framework::advertising::AdModule;
+    using AdResultCallback = framework::advertising::AdResultCallback;
+
+public:
+    std::vector<std::string> placements;
+
+    void TryShowAdByModule(AdModule, const std::string& placement, AdResultCallback callback) override
+    {
+        placements.push_back(placement);
+        callback(framework::advertising::AdActionResultType::Success);
+    }
+
+    void Initialize(const framework::advertising::IAdvertisingManagerSettings&) override {}
+    void TryHideAdByModule(AdModule, AdResultCallback) override {}
+    bool IsAdModuleByPlacementAvailable(AdModule, const std::string&) override { return true; }
+    framework::advertising::RewardedVideoPlacementSettings GetPlacementSettings(const std::string&) override { return {}; }
+    void LockAd(AdModule, const std::string&) override {}
+    void UnlockAd(AdModule, const std::string&) override {}
+    bool IsFullScreenAdShowing() const override { return false; }
+    void CreateInactivityTimer(std::function<bool()>) override {}
+    framework::advertising::IAdvertisingService* FindService(std::type_index) const override { return nullptr; }
+};
 
 class RewardRules : public MenusFixture {
 protected:
@@ -89,21 +129,60 @@ TEST_F(RewardRules, NineChestsGoOnFromTheirRecord)
     Play("tap chestButton 1; until button continueButton 3");
 }
 
+TEST_F(RewardRules, AnInterstitialThatSucceedsOpensAChestWithoutAKeyAndSparesTheClosingOne)
+{
+    // The locator keeps the first manager it is asked for.
+    const auto ads = std::make_shared<GenerousAds>();
+    Services::CreateServiceSingleton<framework::advertising::IAdvertisingManager, GenerousAds>(ads);
+    ASSERT_EQ(Services::AdvertisingManager(), ads.get());
+    StartAtLevel(7);
+    GameStats().AddGameplayKeys(2);
+    const MultipleChestsData keyless{.availableCoinRewards = std::vector(8, 40)};
+    ShowChests({this, [keyless](MultipleChestsScreen* screen) { screen->Initialize(keyless); }});
+
+    Play("tap chestButton");
+    EXPECT_FALSE(CanPress("continueButton")) << "while the chest opens";
+    Play("wait 3; tap continueButton");
+    EXPECT_EQ(GameStats().SoftCurrencyCount(), 40);
+    EXPECT_EQ(GameStats().GameplayKeys(), 2);
+    EXPECT_EQ(ads->placements, std::vector<std::string>{"9ChestInterstitial"});
+}
+
 TEST_F(RewardRules, TheSkinAndCarChosenInTheGalleryShowInThisLevelAndTheNext)
 {
-    const auto expectChosen = [] {
-        const SceneObject& level = Game().Level()->CurrentLevel()->GetObject();
-        EXPECT_EQ(level.GetInChildren<level::CharacterSkinChanger>()->CurrentSkin(), CharacterSkinType::MaskedPrisoner);
-        EXPECT_TRUE(level.GetInChildren<level::Car>()->Model()->Name().starts_with("SmallTruck"));
-    };
     StartAtLevel(7);
     OweStars();
     for (const char* button : {"skinsCollectionButton", "mainButton", "carsButton", "mainButton", "closeButton"})
         Play(fmt::format("wait 0.5; until button {0}; wait 0.5; tap {0}", button));
     Play("until screen Start");
-    expectChosen();
+    ExpectOnTheModels(CharacterSkinType::MaskedPrisoner, CarSkinType::SmallTruck);
     Play("solve; next");
-    expectChosen();
+    ExpectOnTheModels(CharacterSkinType::MaskedPrisoner, CarSkinType::SmallTruck);
+}
+
+TEST(RewardsAfterARestart, TheSkinAndCarChosenInTheGalleryAreOnTheModels)
+{
+    // Neither the defaults nor the starting gifts, which the first run puts on.
+    const JsonValue saved{{"current_level", 7},
+                          {"was_rated", 1},
+                          {"was_roulette_shown_first_time", 1},
+                          {"opened_character_skins", "[32,33]"},
+                          {"opened_car_skins", "[1,11]"}};
+    Files::WriteAtomically(Files::DataFolder() / "preferences.json", saved.dump());
+    {
+        PlaytestProcess firstRun;
+        firstRun.Do("next");
+        for (const std::string tap : {"skinsCollectionButton", "mainButton 1", "carsButton", "mainButton 1"}) {
+            firstRun.Do("until button " + tap.substr(0, tap.find(' ')));
+            firstRun.Do("wait 0.5");
+            firstRun.Do("tap " + tap);
+            firstRun.Do("wait 0.5");
+        }
+    }
+
+    tools::Session secondRun({.dataFolder = Files::DataFolder()});
+    secondRun.Do("next");
+    ExpectOnTheModels(CharacterSkinType::Alien, CarSkinType::Taxi);
 }
 
 TEST_F(RewardRules, FourLevelsWithoutAVideoPayForATypicalCheapItem)

@@ -7,6 +7,7 @@
 #include "game/shell/state/CommonStatistics.h"
 #include "game/shell/state/GameStatistics.h"
 #include "platform/device/Application.h"
+#include "platform/ui/Slider.h"
 #include "tests/support/StartedGame.h"
 
 #include <nlohmann/json.hpp>
@@ -70,6 +71,51 @@ TEST_F(Panels, TheDeveloperPanelJumpsBetweenLevels)
     panel.SetLevelNumber(0);
     EXPECT_EQ(GameStats().CurrentLevel(), 3);
     EXPECT_EQ(session.Errors(), std::vector<std::string>());
+}
+
+TEST_F(Panels, EachScreenThatTheDeveloperPanelOpensLeadsBackToTheStart)
+{
+    CustomDevContent& panel = CreateDeveloperPanel();
+    const auto play = [this](std::initializer_list<const char*> commands) {
+        for (const char* command : commands)
+            session.Do(command);
+        session.Do("until screen Start");
+    };
+
+    panel.Roulette_OnClick();
+    play({"until screen Roulette", "tap closeButton"});
+
+    panel.ShowSingleChest(true);
+    play({"until screen SingleChest", "tap freeOpenButton", "until popup NewItem", "tap closeButton"});
+    EXPECT_EQ(GameStats().CurrentChestsGiftType(), rewards::ChestGiftType::Car);
+
+    panel.MultipleChests_OnClick();
+    play({"until screen MultipleChests", "tap chestButton", "tap chestButton", "tap chestButton",
+          "until button continueButton", "tap continueButton"});
+    EXPECT_EQ(GameStats().CurrentChestsGiftType(), rewards::ChestGiftType::Skin);
+    EXPECT_EQ(session.Errors(), std::vector<std::string>());
+}
+
+TEST_F(Panels, TheDeveloperPanelsTestAdsLogTheirResults)
+{
+    CustomDevContent& panel = CreateDeveloperPanel();
+    using Dev = CustomDevContent;
+    for (const auto request : {&Dev::Video_OnClick, &Dev::Interstitial_OnClick, &Dev::BannerShow_OnClick, &Dev::BannerHide_OnClick}) {
+        (panel.*request)();
+        session.RunSeconds(35);
+    }
+    // The start screen keeps the banner away.
+    EXPECT_EQ(session.Errors(), (std::vector<std::string>{"Pylvax video: Success", "Pylvax inter: Skip", "Pylvax banner show: NotAvailable", "Pylvax banner hide: Success"}));
+}
+
+TEST_F(Panels, TheDeveloperPanelsSlidersSetTheirValues)
+{
+    CustomDevContent& panel = CreateDeveloperPanel();
+    for (Slider* slider : panel.GetObject().GetAllInChildren<Slider>(Search::IncludeInactive))
+        slider->SetValue(0.5f);
+    EXPECT_FLOAT_EQ(CustomDevContent::emojiSize, 1);
+    EXPECT_FLOAT_EQ(GameStats().CharacterMaxMovementSpeed(), 15);
+    EXPECT_FLOAT_EQ(GameStats().CharacterGravityScale(), 5);
 }
 
 TEST_F(Panels, TheDeveloperPanelCyclesThroughWhatTheShopsKnow)
