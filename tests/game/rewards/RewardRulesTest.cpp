@@ -2,19 +2,20 @@
 #include "framework/core/services/Services.h"
 #include "game/level/LevelBase.h"
 #include "game/level/LevelManager.h"
+#include "game/level/characters/skins/CharacterSkin.h"
 #include "game/level/objects/car/Car.h"
 #include "game/rewards/ProposalManager.h"
 #include "game/rewards/chests/MultipleChestsScreen.h"
+#include "game/rewards/chests/SingleChestScreen.h"
 #include "game/rewards/roulette/RouletteScreen.h"
 #include "game/rewards/roulette/SpinRouletteController.h"
 #include "game/rewards/shop/ShopManager.h"
-#include "game/shell/tuning/GameConfig.h"
-#include "game/level/characters/skins/CharacterSkin.h"
 #include "game/shell/catalogue/ContentStorage.h"
+#include "game/shell/tuning/GameConfig.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/ui/RectTransform.h"
-#include "tests/support/PlaytestProcess.h"
 #include "tests/game/ui/MenusFixture.h"
+#include "tests/support/PlaytestProcess.h"
 
 #include <numeric>
 #include <set>
@@ -23,6 +24,7 @@ namespace {
 
 using namespace tests;
 using namespace game::rewards;
+using namespace framework::advertising;
 
 /// The level's prisoner wears that skin's own body, and its car is that car's model.
 void ExpectOnTheModels(CharacterSkinType skinType, CarSkinType carType)
@@ -31,32 +33,38 @@ void ExpectOnTheModels(CharacterSkinType skinType, CarSkinType carType)
     const auto skin = ContentStorage::Instance().OriginalObjectByType<level::CharacterSkin>(skinType);
     const auto renderers = level.CharactersGroup()->Characters().front()->GetObject().GetAllInChildren<MeshRenderer>();
     EXPECT_EQ(std::ranges::count(renderers, skin->BodyMesh(), &MeshRenderer::SharedMesh), 1) << EnumName(skinType);
-    EXPECT_EQ(level.GetObject().GetInChildren<level::Car>()->Model()->GetObject().SourceTemplate()->Name(), EnumName(carType));
+    EXPECT_EQ(level.GetObject().GetInChildren<level::Car>()->Model()->GetObject().SourceTemplate()->Name(),
+              EnumName(carType));
 }
 
-/// The mediation ends every interstitial as skipped; this network reports success for whatever is asked.
-class GenerousAds final : public framework::advertising::IAdvertisingManager {
-    using AdModule = framework::advertising::AdModule;
-    using AdResultCallback = framework::advertising::AdResultCallback;
-
+/// Covers nothing, and answers only when told to. The real mediation ends every interstitial as skipped.
+class PendingAds final : public IAdvertisingManager {
 public:
     std::vector<std::string> placements;
+    AdResultCallback answer;
+
+    /// Before start-up: the locator keeps the first manager that it is asked for.
+    static PendingAds& Install()
+    {
+        Services::CreateServiceSingleton<IAdvertisingManager, PendingAds>(std::make_shared<PendingAds>());
+        return dynamic_cast<PendingAds&>(*Services::AdvertisingManager());
+    }
 
     void TryShowAdByModule(AdModule, const std::string& placement, AdResultCallback callback) override
     {
         placements.push_back(placement);
-        callback(framework::advertising::AdActionResultType::Success);
+        answer = std::move(callback);
     }
 
-    void Initialize(const framework::advertising::IAdvertisingManagerSettings&) override {}
+    void Initialize(const IAdvertisingManagerSettings&) override {}
     void TryHideAdByModule(AdModule, AdResultCallback) override {}
     bool IsAdModuleByPlacementAvailable(AdModule, const std::string&) override { return true; }
-    framework::advertising::RewardedVideoPlacementSettings GetPlacementSettings(const std::string&) override { return {}; }
+    RewardedVideoPlacementSettings GetPlacementSettings(const std::string&) override { return {}; }
     void LockAd(AdModule, const std::string&) override {}
     void UnlockAd(AdModule, const std::string&) override {}
     bool IsFullScreenAdShowing() const override { return false; }
     void CreateInactivityTimer(std::function<bool()>) override {}
-    framework::advertising::IAdvertisingService* FindService(std::type_index) const override { return nullptr; }
+    IAdvertisingService* FindService(std::type_index) const override { return nullptr; }
 };
 
 class RewardRules : public MenusFixture {
@@ -72,13 +80,15 @@ protected:
         return {count(RewardType::CharacterSkin), count(RewardType::CarSkin), count(RewardType::Currency)};
     }
 
-    void ShowChests(Callback<MultipleChestsScreen*> initialize)
+    template <class Screen>
+    void ShowAlone(UiScreenType type, Callback<Screen*> initialize)
     {
         Ui().ScreenManager().HideCurrent();
         Play("wait 1");
-        Ui().ScreenManager().Show<MultipleChestsScreen>(UiScreenType::MultipleChests, initialize);
-        Play("until screen MultipleChests");
+        Ui().ScreenManager().Show<Screen>(type, initialize);
+        Play("until screen " + EnumName(type));
     }
+    void ShowChests(Callback<MultipleChestsScreen*> initialize) { ShowAlone(UiScreenType::MultipleChests, initialize); }
 };
 
 TEST_F(RewardRules, TheWheelIsAlwaysFullAndCoinsTakeThePlaceOfWhatIsOwned)
@@ -131,21 +141,38 @@ TEST_F(RewardRules, NineChestsGoOnFromTheirRecord)
 
 TEST_F(RewardRules, AnInterstitialThatSucceedsOpensAChestWithoutAKeyAndSparesTheClosingOne)
 {
-    // The locator keeps the first manager it is asked for.
-    const auto ads = std::make_shared<GenerousAds>();
-    Services::CreateServiceSingleton<framework::advertising::IAdvertisingManager, GenerousAds>(ads);
-    ASSERT_EQ(Services::AdvertisingManager(), ads.get());
+    PendingAds& ads = PendingAds::Install();
     StartAtLevel(7);
     GameStats().AddGameplayKeys(2);
     const MultipleChestsData keyless{.availableCoinRewards = std::vector(8, 40)};
     ShowChests({this, [keyless](MultipleChestsScreen* screen) { screen->Initialize(keyless); }});
 
     Play("tap chestButton");
+    ads.answer(AdActionResultType::Success);
     EXPECT_FALSE(CanPress("continueButton")) << "while the chest opens";
     Play("wait 3; tap continueButton");
     EXPECT_EQ(GameStats().SoftCurrencyCount(), 40);
     EXPECT_EQ(GameStats().GameplayKeys(), 2);
-    EXPECT_EQ(ads->placements, std::vector<std::string>{"9ChestInterstitial"});
+    EXPECT_EQ(ads.placements, std::vector<std::string>{"9ChestInterstitial"});
+}
+
+TEST_F(RewardRules, TheWheelAndTheSingleChestAreDeafWhileTheirClosingInterstitialIsPending)
+{
+    PendingAds& ads = PendingAds::Install();
+    StartAtLevel(7);
+    Play("tap rouletteButton");
+    ads.answer(AdActionResultType::Skip);
+    Play("until screen Roulette; tap closeButton; wait 1");
+    EXPECT_FALSE(CanPress("freeSpinButton"));
+    EXPECT_FALSE(CanPress("closeButton"));
+    ads.answer(AdActionResultType::Error);
+    Play("until screen Start");
+
+    ShowAlone<SingleChestScreen>(UiScreenType::SingleChest,
+                                 [](SingleChestScreen* screen) { screen->Initialize(true); });
+    Play("tap noThanksButton; wait 1");
+    EXPECT_FALSE(CanPress("freeOpenButton"));
+    EXPECT_FALSE(CanPress("noThanksButton"));
 }
 
 TEST_F(RewardRules, TheSkinAndCarChosenInTheGalleryShowInThisLevelAndTheNext)

@@ -100,12 +100,15 @@ TEST_F(Panels, TheDeveloperPanelsTestAdsLogTheirResults)
 {
     CustomDevContent& panel = CreateDeveloperPanel();
     using Dev = CustomDevContent;
-    for (const auto request : {&Dev::Video_OnClick, &Dev::Interstitial_OnClick, &Dev::BannerShow_OnClick, &Dev::BannerHide_OnClick}) {
+    for (const auto request :
+         {&Dev::Video_OnClick, &Dev::Interstitial_OnClick, &Dev::BannerShow_OnClick, &Dev::BannerHide_OnClick}) {
         (panel.*request)();
         session.RunSeconds(35);
     }
     // The start screen keeps the banner away.
-    EXPECT_EQ(session.Errors(), (std::vector<std::string>{"Pylvax video: Success", "Pylvax inter: Skip", "Pylvax banner show: NotAvailable", "Pylvax banner hide: Success"}));
+    EXPECT_EQ(session.Errors(),
+              (std::vector<std::string>{"Pylvax video: Success", "Pylvax inter: Skip",
+                                        "Pylvax banner show: NotAvailable", "Pylvax banner hide: Success"}));
 }
 
 TEST_F(Panels, TheDeveloperPanelsSlidersSetTheirValues)
