@@ -129,7 +129,7 @@ CharactersController& AddCrew(SceneObject& location, const DataNode& file)
     return crew.Add<CharactersController>({.car = &AddCar(crew, file["car"]),
                                            .entrancePoint = &AddRoutes(crew, file["paths"]),
                                            .charactersCount = 3,
-                                           .delayBetweenCharacters = 0.3f,
+                                           .delayBetweenCharacters = 0.42f,
                                            .charactersStartSounds = {SoundsKeys::characters_joy}});
 }
 
