@@ -3,6 +3,7 @@
 #include "content/ui/Kit.h"
 #include "game/shell/developer/CustomDevContent.h"
 #include "game/shell/state/GameStatistics.h"
+#include "game/shell/state/MovementRanges.h"
 #include "game/ui/widgets/buttons/ToggleButton.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -47,16 +48,17 @@ public:
         toggle.OnStateChanged.Subscribe(&panel_, [changed = Bind<bool>(handler)](auto&, bool on) { changed(on); });
     }
 
-    void Range(std::string text, float value, float max, void (Dev::*handler)(float))
+    void Range(std::string text, float value, MinMaxFloat range, void (Dev::*handler)(float))
     {
         const BarParts bar = AddBar(Captioned(std::move(text)), kControl);
         const auto show = [&label = bar.label](float shown) { label.SetText(fmt::format("{:.2f}", shown)); };
         show(value);
         bar.slider.SetInteractable(true);
-        bar.slider.SetValue(value / max);
-        bar.slider.OnValueChanged.Subscribe(&panel_, [show, max, changed = Bind<float>(handler)](float share) {
-            show(share * max);
-            changed(share * max);
+        bar.slider.SetValue(InverseLerp(range.MinValue(), range.MaxValue(), value));
+        bar.slider.OnValueChanged.Subscribe(&panel_, [show, range, changed = Bind<float>(handler)](float share) {
+            const float chosen = std::lerp(range.MinValue(), range.MaxValue(), share);
+            show(chosen);
+            changed(chosen);
         });
     }
 
@@ -159,7 +161,7 @@ void AddLookRows(Rows& rows)
     rows.Switch("particles", "Particles", Dev::IsParticlesEnabled(), &Dev::ParticlesEnabled_OnChange);
     rows.Switch("praise", "Praise", Dev::isActivePerfects, &Dev::AnnouncersEnabled_OnChange);
     rows.Switch("emoji", "Emoji", Dev::isActiveEmoji, &Dev::EmojiEnabled_OnChange);
-    rows.Range("Emoji size", Dev::emojiSize, 2, &Dev::EmojiSize_OnChange);
+    rows.Range("Emoji size", Dev::emojiSize, {0, 2}, &Dev::EmojiSize_OnChange);
     rows.Switch("cross", "Pointer cross", Dev::isActiveCross, &Dev::CrossActivate_OnChange);
     rows.Switch("music", "Music", Dev::isMusicEnabled, &Dev::MusicEnabled_OnChange);
     rows.Switch("voices", "Prisoner sounds", Dev::isCharacterSoundsEnabled, &Dev::CharacterSounds_OnChange);
@@ -169,11 +171,14 @@ void AddMovementRows(Rows& rows)
 {
     const GameStatistics& stats = GameStats();
     rows.Heading("Movement");
-    rows.Range("Top speed", stats.CharacterMaxMovementSpeed(), 30, &Dev::CharacterMaxMovementSpeed_OnChange);
-    rows.Range("Force", stats.CharacterMovementForce(), 400, &Dev::CharacterMovementForce_OnChange);
-    rows.Range("Gravity", stats.CharacterGravityScale(), 10, &Dev::CharacterGravityScale_OnChange);
-    rows.Range("Climbing speed", stats.CharacterClimbSpeed(), 30, &Dev::ClimSpeed_OnChange);
-    rows.Range("Target distance", stats.CharacterMinTargetDistance(), 10, &Dev::CharacterMinTargetDistance_OnChange);
+    rows.Range("Top speed", stats.CharacterMaxMovementSpeed(), MovementRanges::kMaxSpeed,
+               &Dev::CharacterMaxMovementSpeed_OnChange);
+    rows.Range("Force", stats.CharacterMovementForce(), MovementRanges::kForce, &Dev::CharacterMovementForce_OnChange);
+    rows.Range("Gravity", stats.CharacterGravityScale(), MovementRanges::kGravityScale,
+               &Dev::CharacterGravityScale_OnChange);
+    rows.Range("Climbing speed", stats.CharacterClimbSpeed(), MovementRanges::kClimbSpeed, &Dev::ClimSpeed_OnChange);
+    rows.Range("Target distance", stats.CharacterMinTargetDistance(), MovementRanges::kMinTargetDistance,
+               &Dev::CharacterMinTargetDistance_OnChange);
 }
 
 void AddAdRows(Rows& rows)

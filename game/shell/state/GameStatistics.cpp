@@ -5,6 +5,7 @@
 #include "game/shell/feedback/TapticManager.h"
 #include "game/shell/managers/IGameManager.h"
 #include "game/shell/state/GamePrefs.h"
+#include "game/shell/state/MovementRanges.h"
 #include "game/shell/tuning/AbTestData.h"
 
 #include <limits>
@@ -43,6 +44,12 @@ std::vector<E> GetEnumList(const char* key)
     auto list = GetCollection<std::vector<E>>(key);
     std::erase_if(list, [](E stored) { return !IsEnumMember(stored); });
     return list;
+}
+
+float GetFloatWithin(const char* key, MinMaxFloat range, float defaultValue)
+{
+    const float stored = CustomPlayerPrefs::GetFloat(key, defaultValue);
+    return stored >= range.MinValue() && stored <= range.MaxValue() ? stored : defaultValue;
 }
 
 int Saturate(std::int64_t value, int min)
@@ -462,8 +469,8 @@ void GameStatistics::SetIsBuilderProgressRecalculated(bool value)
 
 float GameStatistics::CharacterMaxMovementSpeed() const
 {
-    return CustomPlayerPrefs::GetFloat(GamePrefs::CharacterMaxMovementSpeed,
-                                       AbTestData::Instance().characterMaxMovementSpeed);
+    return GetFloatWithin(GamePrefs::CharacterMaxMovementSpeed, MovementRanges::kMaxSpeed,
+                          AbTestData::Instance().characterMaxMovementSpeed);
 }
 
 void GameStatistics::SetCharacterMaxMovementSpeed(float value)
@@ -473,8 +480,8 @@ void GameStatistics::SetCharacterMaxMovementSpeed(float value)
 
 float GameStatistics::CharacterMovementForce() const
 {
-    return CustomPlayerPrefs::GetFloat(GamePrefs::CharacterMovementForce,
-                                       AbTestData::Instance().characterMovementForce);
+    return GetFloatWithin(GamePrefs::CharacterMovementForce, MovementRanges::kForce,
+                          AbTestData::Instance().characterMovementForce);
 }
 
 void GameStatistics::SetCharacterMovementForce(float value)
@@ -484,7 +491,8 @@ void GameStatistics::SetCharacterMovementForce(float value)
 
 float GameStatistics::CharacterClimbSpeed() const
 {
-    return CustomPlayerPrefs::GetFloat(GamePrefs::CharacterClimbSpeed, AbTestData::Instance().characterClimbSpeed);
+    return GetFloatWithin(GamePrefs::CharacterClimbSpeed, MovementRanges::kClimbSpeed,
+                          AbTestData::Instance().characterClimbSpeed);
 }
 
 void GameStatistics::SetCharacterClimbSpeed(float value)
@@ -494,7 +502,7 @@ void GameStatistics::SetCharacterClimbSpeed(float value)
 
 float GameStatistics::CharacterGravityScale() const
 {
-    return CustomPlayerPrefs::GetFloat(GamePrefs::CharacterGravityScale, kDefaultGravityScale);
+    return GetFloatWithin(GamePrefs::CharacterGravityScale, MovementRanges::kGravityScale, kDefaultGravityScale);
 }
 
 void GameStatistics::SetCharacterGravityScale(float value)
@@ -504,7 +512,8 @@ void GameStatistics::SetCharacterGravityScale(float value)
 
 float GameStatistics::CharacterMinTargetDistance() const
 {
-    return CustomPlayerPrefs::GetFloat(GamePrefs::CharacterMinTargetDistance, kDefaultMinTargetDistance);
+    return GetFloatWithin(GamePrefs::CharacterMinTargetDistance, MovementRanges::kMinTargetDistance,
+                          kDefaultMinTargetDistance);
 }
 
 void GameStatistics::SetCharacterMinTargetDistance(float value)

@@ -127,6 +127,17 @@ TEST_F(PlayerState, ANumberThatNamesNothingReadsAsTheDefault)
     EXPECT_EQ(GameStats().RequiredProposals(), std::vector{ProposalType::MultipleChests});
 }
 
+TEST_F(PlayerState, AMovementValueThatNoSliderCouldSetReadsAsTheDefault)
+{
+    Start();
+    for (const float damage : {0.5f, -7.f, 1e30f}) {
+        GameStats().SetCharacterMovementForce(damage);
+        GameStats().SetCharacterGravityScale(damage);
+        EXPECT_EQ(GameStats().CharacterMovementForce(), 130) << damage;
+        EXPECT_EQ(GameStats().CharacterGravityScale(), 3) << damage;
+    }
+}
+
 /// A manager of its own, so that the game's music does not count towards the cap.
 class Sounds : public tests::StartedGame {
 protected:

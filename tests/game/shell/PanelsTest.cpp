@@ -115,10 +115,10 @@ TEST_F(Panels, TheDeveloperPanelsSlidersSetTheirValues)
 {
     CustomDevContent& panel = CreateDeveloperPanel();
     for (Slider* slider : panel.GetObject().GetAllInChildren<Slider>(Search::IncludeInactive))
-        slider->SetValue(0.5f);
-    EXPECT_FLOAT_EQ(CustomDevContent::emojiSize, 1);
-    EXPECT_FLOAT_EQ(GameStats().CharacterMaxMovementSpeed(), 15);
-    EXPECT_FLOAT_EQ(GameStats().CharacterGravityScale(), 5);
+        slider->SetValue(1);
+    EXPECT_FLOAT_EQ(CustomDevContent::emojiSize, 2);
+    EXPECT_FLOAT_EQ(GameStats().CharacterMaxMovementSpeed(), 30);
+    EXPECT_FLOAT_EQ(GameStats().CharacterGravityScale(), 10);
 }
 
 TEST_F(Panels, TheDeveloperPanelCyclesThroughWhatTheShopsKnow)
