@@ -12,6 +12,7 @@ namespace game::builder {
 void BuilderManager::Initialize()
 {
     SimpleManager::Initialize();
+    KeepBuildingIndexInRange();
     if (!IsLevelProgressInvalid())
         return;
 
@@ -22,6 +23,15 @@ void BuilderManager::Initialize()
     RecalculateAllProgress();
     SetIsBuilderProgressRecalculated(true);
     CustomDebug::Log("Invalid builder progress. Progress recalculated.");
+}
+
+/// A damaged save must still name a building, or the builder screen would have nothing to offer and no way out.
+void BuilderManager::KeepBuildingIndexInRange()
+{
+    const int count = UnlockedBuildingsCount();
+    if (count == 0 || !HasNewLocations())
+        return;
+    SetUnlockedBuildingsCount(std::clamp(count, 0, std::max(CurrentLocationInfo().BuildingsCount() - 1, 0)));
 }
 
 std::vector<LocationType> BuilderManager::UnlockedLocations() const

@@ -116,6 +116,7 @@ public:
     void UnlockAllDecorations();
 
 private:
+    void KeepBuildingIndexInRange();
     void MarkCurrentBuildingPremium();
     void AdvanceToNextBuilding();
     void ReplayProgress(LocationType location, int buildingsCount);

@@ -78,6 +78,11 @@ Vec3 Building::WorldPosition() const
     return containers.empty() ? GetTransform().Position() : containers.front()->ModelsPosition();
 }
 
+void Building::SetCurrentSkinIndex(int index)
+{
+    currentSkinIndex_ = index >= 0 && index < std::ssize(setup_.buildingContainers) ? index : 0;
+}
+
 void Building::Show(bool forced)
 {
     for (int index = 0; index < std::ssize(setup_.buildingContainers); ++index) {

@@ -78,7 +78,8 @@ public:
     Transform& CameraAnchor() const { return *setup_.cameraAnchor; }
     Vec3 WorldPosition() const;
     int CurrentSkinIndex() const { return currentSkinIndex_; }
-    void SetCurrentSkinIndex(int index) { currentSkinIndex_ = index; }
+    /// A skin that the building lacks counts as its first.
+    void SetCurrentSkinIndex(int index);
 
     /// Shows the current skin and hides the others.
     void Show(bool forced);

@@ -41,6 +41,13 @@ TEST_F(BuilderRules, BuildingAnnouncesItsStepsInOrderAndSavesTheSkin)
     EXPECT_EQ(Preferences::GetString("builder_buildings_premium_skins"), R"({"CharactersHouse":[0]})");
 }
 
+TEST_F(BuilderRules, ASavedCountBeyondTheLocationLeavesItsLastBuildingToBuild)
+{
+    Preferences::SetInt("unlocked_buildings_count", 99);
+    Start();
+    EXPECT_EQ(Game().Builder()->CurrentBuildingIndex(), 6);
+}
+
 TEST_F(BuilderRules, TheBuildingsAloneUnlockEveryDecoration)
 {
     Start();

@@ -146,15 +146,15 @@ TEST_F(BuilderScene, LeavingWithAPlotMarkedLeavesNoEffectBehind)
 
 TEST_F(BuilderScene, ShowsTheSavedSkinsAndMakesUpForMissingOnes)
 {
-    Preferences::SetString("builder_buildings_skins", R"({"CharactersHouse":[2,3]})");
-    Preferences::SetString("builder_buildings_premium_skins", R"({"CharactersHouse":[1,3]})");
-    Manager().SetUnlockedBuildingsCount(3);
+    Preferences::SetString("builder_buildings_skins", R"({"CharactersHouse":[2,3,9]})");
+    Preferences::SetString("builder_buildings_premium_skins", R"({"CharactersHouse":[1,4]})");
+    Manager().SetUnlockedBuildingsCount(4);
     OpenDecorator();
 
     std::vector<std::string> looks;
     for (const Ref<Building>& building : House().Buildings())
         looks.push_back(LookOf(*building));
-    EXPECT_EQ(looks, (std::vector<std::string>{"2", "3+", "0", "", "", "", ""}));
+    EXPECT_EQ(looks, (std::vector<std::string>{"2", "3+", "0", "0", "", "", ""}));
     EXPECT_EQ(PlotMarkers(), 0);
     EXPECT_EQ(SceneObject::FindFirst<Character>(), nullptr);
 }
