@@ -34,11 +34,14 @@ JsonTree ReadImpression(const std::string& json)
     }
 }
 
-std::string TextOf(const JsonTree& record, std::string_view key)
+/// An absent key gives the empty text; a null, for what the ad SDK did not know, gives a missing value.
+TypedValue TextOf(const JsonTree& record, std::string_view key)
 {
     const JsonTree* member = record.Find(key);
-    const std::string* text = member ? member->If<std::string>() : nullptr;
-    return text ? *text : std::string();
+    if (!member)
+        return std::string();
+    const std::string* text = member->If<std::string>();
+    return text ? TypedValue(*text) : TypedValue();
 }
 
 } // namespace

@@ -10,6 +10,7 @@ namespace {
 
 /// Banner sizes are given for a screen of this density.
 constexpr float kBaseDpi = 160;
+constexpr std::string_view bannerDescription = "BANNER: {0}";
 
 Vec2 BaseSize(const CustomBannerSettings& settings)
 {
@@ -82,7 +83,7 @@ void BannerView::Show(const CustomBannerSettings& settings, const std::string& p
 {
     const auto orientation = Screen::Aspect() > 1 ? DeviceOrientation::LandscapeLeft : DeviceOrientation::Portrait;
     setup_.viewRect->SetPlacement(Layout(settings, orientation));
-    setup_.viewText->SetText(fmt::format("BANNER: {0}", placementName));
+    setup_.viewText->SetText(fmt::format(bannerDescription, placementName));
     GetObject().SetActive(true);
 }
 

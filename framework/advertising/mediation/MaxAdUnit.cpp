@@ -3,6 +3,7 @@
 #include "framework/advertising/mediation/MaxUtils.h"
 #include "framework/advertising/mediation/XoMaxSettings.h"
 #include "framework/core/scheduling/Scheduler.h"
+#include "platform/core/Log.h"
 #include "platform/core/Time.h"
 
 #include <algorithm>
@@ -81,9 +82,9 @@ void MaxAdUnit::Sdk_OnLoadFailed(const std::string& adUnitId, const sdk::AdFailu
 void MaxAdUnit::Sdk_OnRevenuePaid(const sdk::AdImpression& impression)
 {
     if (module_.Module() == AdModule::Interstitial)
-        CustomDebug::LogFormat("---> Inter1 revenue paid {0}", impression.revenue);
+        Log::Info("---> Inter1 revenue paid {0}", impression.revenue);
     else if (module_.Module() == AdModule::RewardedVideo)
-        CustomDebug::LogFormat("---> Rewarded1 revenue {0}", impression.revenue);
+        Log::Info("---> Rewarded1 revenue {0}", impression.revenue);
     module_.Invoke_OnImpressionDataReceive(MaxUtils::GetRevenueInfo(module_.Module(), impression), impression.adUnitId,
                                            static_cast<float>(impression.revenue));
 }

@@ -1,6 +1,7 @@
 #include "framework/advertising/mediation/MaxBannerModuleImplementor.h"
 
 #include "framework/advertising/mediation/XoMaxSettings.h"
+#include "platform/core/Log.h"
 
 namespace framework::advertising {
 
@@ -17,7 +18,7 @@ void MaxBannerModuleImplementor::LoadBanner()
     const std::string id = unit_.Id();
 
     SetAvailable(false);
-    CustomDebug::Log("[MaxBannerModuleImplementor - LoadBanner] " + id);
+    Log::Info("[MaxBannerModuleImplementor - LoadBanner] " + id);
     unit_.MarkRequest();
     if (const int width = mediation.IsTablet() ? settings.tabletBannerWidth : settings.phoneBannerWidth; width > 0)
         mediation.SetBannerWidth(id, width);

@@ -1,7 +1,7 @@
 #include "framework/advertising/mediation/MaxInterstitialModuleImplementor.h"
 
 #include "framework/advertising/mediation/MaxUtils.h"
-#include "framework/core/debug/CustomDebug.h"
+#include "platform/core/Log.h"
 
 namespace framework::advertising {
 
@@ -20,7 +20,7 @@ void MaxInterstitialModuleImplementor::LoadInterstitial()
 {
     SetAvailable(false);
     unit_.MarkRequest();
-    CustomDebug::Log("[MaxInterstitialModuleImplementor - LoadInterstitial] " + unit_.Id());
+    Log::Info("[MaxInterstitialModuleImplementor - LoadInterstitial] " + unit_.Id());
     sdk::AdMediation::Instance().Load(sdk::AdFormat::Interstitial, unit_.Id());
     Invoke_OnAdRequested(unit_.Id());
 }

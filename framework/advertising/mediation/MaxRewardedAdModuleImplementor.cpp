@@ -1,7 +1,7 @@
 #include "framework/advertising/mediation/MaxRewardedAdModuleImplementor.h"
 
 #include "framework/advertising/mediation/MaxUtils.h"
-#include "framework/core/debug/CustomDebug.h"
+#include "platform/core/Log.h"
 
 namespace framework::advertising {
 
@@ -27,7 +27,7 @@ void MaxRewardedAdModuleImplementor::LoadRewardedAd()
 
 void MaxRewardedAdModuleImplementor::ShowVideo(const std::string& placementName)
 {
-    CustomDebug::Log("[MaxRewardedAdModuleImplementor - ShowVideo] " + unit_.Id());
+    Log::Info("[MaxRewardedAdModuleImplementor - ShowVideo] " + unit_.Id());
     isWatched_ = false;
     isOnScreen_ = true;
     sdk::AdMediation::Instance().Show(sdk::AdFormat::Rewarded, unit_.Id(), placementName);

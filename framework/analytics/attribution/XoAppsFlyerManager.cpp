@@ -6,6 +6,7 @@
 #include "framework/android/XoAndroidJavaCallback.h"
 #include "framework/android/XoAndroidJavaSingletone.h"
 #include "framework/core/identity/DeviceInfo.h"
+#include "platform/core/Log.h"
 #include "platform/net/WebRequest.h"
 
 namespace framework::analytics {
@@ -20,13 +21,14 @@ bool isConsentSpecified = false;
 std::mutex campaignMutex;
 std::string campaignName;
 
+/// A failure here stops the whole start-up, so it is logged in every build.
 void TrackingStarted(int result, const std::string& errorDescription)
 {
     const auto status = static_cast<InitializationStatus>(result);
     if (status == InitializationStatus::None)
-        CustomDebug::LogErrorFormat("AppsFlyer initialization status {0}. Something went wrong.", status);
+        Log::Error("AppsFlyer initialization status {0}. Something went wrong.", status);
     else if (status == InitializationStatus::Failed)
-        CustomDebug::LogError("AppsFlyer initialization fail " + errorDescription);
+        Log::Error("AppsFlyer initialization fail " + errorDescription);
     else if (status == InitializationStatus::Warning)
         CustomDebug::LogWarning("AppsFlyer initialization warning " + errorDescription);
     XoAppsFlyerManager::OnAppsFlyerInit.Raise(status);

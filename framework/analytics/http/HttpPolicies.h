@@ -64,6 +64,9 @@ class UniformRepeater final : public BaseRepeater<Response> {
 public:
     using BaseRepeater<Response>::BaseRepeater;
 
+    int Delay() const { return delay_; }
+    int MaxAttempts() const { return maxAttempts_; }
+
     auto SetDelay(int delay) { return this->With(&UniformRepeater::delay_, delay); }
     auto SetMaxAttempts(int maxAttempts) { return this->With(&UniformRepeater::maxAttempts_, maxAttempts); }
     auto MakeInfinity() { return SetMaxAttempts(0); }
@@ -80,6 +83,10 @@ template <class Response>
 class IncrementalRepeater final : public BaseRepeater<Response> {
 public:
     using BaseRepeater<Response>::BaseRepeater;
+
+    int BaseDelay() const { return baseDelay_; }
+    int MaxDelay() const { return maxDelay_; }
+    int MaxAttempts() const { return maxAttempts_; }
 
     auto SetBaseDelay(int delay) { return this->With(&IncrementalRepeater::baseDelay_, delay); }
     auto SetMaxDelay(int delay) { return this->With(&IncrementalRepeater::maxDelay_, delay); }

@@ -28,7 +28,7 @@ public:
     static void SetScreen(const std::string& name, const std::string& screenClass);
     static void SetUserId(const std::string& userId);
 
-    /// Goes with every crash report, the SDK's and the engine's.
+    /// Goes with every crash report.
     static void SetCrashKey(const std::string& key, const std::string& value);
     static void SetCrashUserId(const std::string& userId);
     static void RecordException(const std::exception& exception);
