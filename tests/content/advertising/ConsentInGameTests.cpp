@@ -11,9 +11,7 @@ TEST(ConsentInGame, HoldsTheFirstLaunchAndIsNotAskedAgain)
         tests::PlaytestProcess game;
         EXPECT_FALSE(game.Run("until event max_rewarded_request 10")["ok"].get<bool>());
         EXPECT_TRUE(game.Do("events")["events"].empty());
-        // The middle of the accept button.
-        game.Do("touch down 270 275");
-        game.Do("touch up 270 275");
+        game.Do("tap acceptButton");
         game.Do("until event max_rewarded_answer 5");
     }
     tests::PlaytestProcess restarted;

@@ -1,10 +1,13 @@
+#include "framework/advertising/AdsNecessaryInfoServiceImplementation.h"
 #include "framework/advertising/editor/BannerView.h"
+#include "framework/advertising/mediation/MaxDebuggerService.h"
 #include "framework/advertising/mediation/MaxUtils.h"
 #include "framework/advertising/privacy/ConsentReceivers.h"
 #include "framework/advertising/privacy/MaxPrivacyManager.h"
 #include "framework/core/persistence/CustomPlayerPrefs.h"
 #include "framework/core/services/Services.h"
 #include "framework/core/startup/InitializationQueue.h"
+#include "framework/core/statistics/StatisticsManager.h"
 #include "platform/core/Time.h"
 #include "platform/device/Application.h"
 #include "tests/framework/advertising/AdsFixture.h"
@@ -77,6 +80,32 @@ TEST_F(Ads, AnInterstitialCannotBeClosedInItsFirstSecond)
     RunSeconds(30);
     standIn.CurrentAd()->Close();
     EXPECT_EQ(Take("answer"), Lines{"answer Skip"});
+}
+
+TEST_F(Ads, FourFingersOpenTheMediationDebugger)
+{
+    const tests::LogCapture log;
+    SceneObject::Create("Enabler").Add<MaxDebuggerEnabler>();
+    for (int finger = 0; finger < 4; ++finger) {
+        EXPECT_FALSE(log.Contains("[Ads] initialized")) << finger;
+        Input::PressFinger(finger, {100, 100});
+        tests::RunFrames(2);
+    }
+    EXPECT_TRUE(log.Contains("[Ads] initialized"));
+}
+
+TEST_F(Ads, TheFrameworksOwnFactsBringTheBannerWithItsStatisticsLevel)
+{
+    AdsNecessaryInfoServiceImplementation facts;
+    EXPECT_EQ(facts.CurrentPlayerLevel(), -1);
+    const auto store = std::make_shared<statistics::StatisticsManager>();
+    Services::CreateServiceSingleton<statistics::IStatisticsManager, statistics::StatisticsManager>(store);
+    settings->advertisingInfo = &facts;
+    tuning.minLevelForBannerShowing = 2;
+    Start();
+    EXPECT_FALSE(standIn.CurrentBanner().isShown);
+    store->SetCurrentLevelNumber(3);
+    EXPECT_TRUE(standIn.CurrentBanner().isShown);
 }
 
 class Consent : public Ads {

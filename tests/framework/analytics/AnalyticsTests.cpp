@@ -4,20 +4,28 @@
 #include "framework/analytics/CommonEvents.h"
 #include "framework/analytics/CommonGameAnalyticsTracker.h"
 #include "framework/analytics/attribution/AppsFlyerAnalyticsServiceImplementor.h"
+#include "framework/analytics/attribution/TestAppsFlyer.h"
 #include "framework/analytics/crash/FirebaseAnalyticsServiceImplementor.h"
 #include "framework/analytics/reporting/AppMetricaAnalyticsServiceImplementor.h"
 #include "framework/core/services/IEventsSamplingService.h"
 #include "framework/core/services/Services.h"
 #include "platform/core/Time.h"
 #include "platform/device/Application.h"
+#include "platform/device/Screen.h"
+#include "platform/input/Input.h"
+#include "platform/scene/SceneObject.h"
 #include "platform/sdk/SdkRecords.h"
 #include "platform/sdk/java/StandInClasses.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/Preferences.h"
+#include "platform/ui/Interface.h"
 #include "tests/support/Frames.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+
+#include <semaphore>
+#include <thread>
 
 namespace framework::analytics {
 namespace {
@@ -27,6 +35,7 @@ using Attribution = AppsFlyerAnalyticsServiceImplementor;
 using CrashAnalytics = FirebaseAnalyticsServiceImplementor;
 using Reporting = AppMetricaAnalyticsServiceImplementor;
 
+constexpr const char* kAttributionClass = "com.xolibset.XoAppsFlyerManager.XoAppsFlyerManager";
 const Texts kJournals{"attribution", "crash-analytics", "reporting"};
 
 /// One field of every line of a stand-in's journal that records `call`; of all lines when that is empty.
@@ -101,12 +110,59 @@ TEST_F(Analytics, EventsFromBeforeStartUpSurviveARestartAndReachEveryService)
     EXPECT_EQ(Journal("crash-analytics", "user-property", "value"), Texts{"chemist"});
 }
 
-TEST_F(Analytics, AnUnreadableCacheStartsEmpty)
+TEST_F(Analytics, AnUnreadableCacheIsLoggedAndStartsEmpty)
 {
-    Preferences::SetString("analytics_event_cache", R"([{"eventName":)");
-    Preferences::SetString("analytics_property_cache", R"({"not":"a list"})");
-    RegisterManager().SendEvent("event");
-    EXPECT_EQ(JsonValue::parse(Preferences::GetString("analytics_event_cache")).size(), 1u);
+    for (const char* damaged : {R"([{"eventName":)", R"({"not":"a list"})", "[7]"}) {
+        const tests::LogCapture log;
+        Preferences::SetString("analytics_event_cache", damaged);
+        Preferences::SetString("analytics_property_cache", "[{");
+        AnalyticsManager().SendEvent("event");
+        EXPECT_EQ(JsonValue::parse(Preferences::GetString("analytics_event_cache")).size(), 1u) << damaged;
+        EXPECT_EQ(log.Errors().size(), 2u) << damaged;
+    }
+}
+
+TEST_F(Analytics, ACachedEventWithoutParametersIsReplayed)
+{
+    Preferences::SetString("analytics_event_cache", R"([{"type":null,"eventName":"bare","parameters":null}])");
+    IAnalyticsManager& manager = RegisterManager();
+    StartServices();
+    manager.SendEvent("next");
+    for (const std::string& journal : kJournals)
+        EXPECT_EQ(Journal(journal), (Texts{"bare", "next"})) << journal;
+}
+
+TEST_F(Analytics, TheWorkerSendsParametersAsTheyWereAtTheCall)
+{
+    StartServices();
+    std::binary_semaphore mayWork(0);
+    Tasks::Run([&] { mayWork.acquire(); }).Forget();
+    EventParameters parameters{{"level", "1"}};
+    RegisterManager().SendEvent("event", parameters);
+    parameters["level"] = "2";
+    mayWork.release();
+
+    for (const std::string& journal : kJournals)
+        EXPECT_EQ(Journal(journal, "event", "parameters"), Texts{R"({"level":"1"})"}) << journal;
+}
+
+TEST_F(Analytics, ConversionDataThatArriveDuringAQueryNameTheCampaign)
+{
+    sdk::JavaProxyPtr onConversionData;
+    const auto keepProxy = [&](const sdk::JavaArguments& arguments) {
+        onConversionData = arguments.at(4).As<sdk::JavaProxyPtr>();
+        return sdk::JavaValue();
+    };
+    const auto answerLate = [&](const sdk::JavaArguments&) {
+        std::thread([&] { sdk::Report(onConversionData, {"spring"}); }).join();
+        return sdk::JavaValue("");
+    };
+    sdk::JavaVm::Define(
+        kAttributionClass,
+        sdk::AttributionClass().Raw("XoAppsFlyerInit", keepProxy).Raw("XoAppsFlyerGetCampaignName", answerLate));
+    XoAppsFlyerManager::SetUserConsent(true);
+    XoAppsFlyerManager::Initialize(AppsFlyerSettings(), "device");
+    EXPECT_EQ(XoAppsFlyerManager::GetCampaignName(), "spring");
 }
 
 struct Sampling : IEventsSamplingService {
@@ -136,9 +192,10 @@ TEST_F(Analytics, AServiceThatFailsToStartKeepsTheEventsInTheCache)
         sdk::ReportLater(arguments.at(3).As<sdk::JavaProxyPtr>(), {0, ""});
         return sdk::JavaValue();
     };
-    sdk::JavaVm::Define("com.xolibset.XoAppsFlyerManager.XoAppsFlyerManager",
-                        sdk::AttributionClass().Raw("XoAppsFlyerInit", answerNone));
+    sdk::JavaVm::Define(kAttributionClass, sdk::AttributionClass().Raw("XoAppsFlyerInit", answerNone));
+    const tests::LogCapture log;
     EXPECT_EQ(StartServices(), InitializationStatus::Failed);
+    EXPECT_TRUE(log.Contains("AppsFlyer initialization status None. Something went wrong."));
     RegisterManager().SendEvent("event");
     EXPECT_TRUE(Preferences::HasKey("analytics_event_cache"));
 }
@@ -198,10 +255,12 @@ TEST_F(Analytics, RevenueGoesStraightToTheCrashServiceAsANumber)
     CommonEvents::SendImpressionData("max", "{}", "negative", -1);
     CommonEvents::SendImpressionData("max", R"({"network_name":"net","revenue":0.5})", "u1", 0.5f);
     CommonEvents::SendImpressionData("max", "", "u2", 0);
+    CommonEvents::SendImpressionData("max", R"({"country_code":null})", "u3", 0);
 
     EXPECT_EQ(Journal("crash-analytics", "event", "parameters"),
               (Texts{R"({"adUnitIdentifier":"u1","currency":"USD","networkName":"net","value":0.5,"location":""})",
-                     R"({"adUnitIdentifier":"u2","currency":"USD","networkName":"","value":0.0,"location":""})"}));
+                     R"({"adUnitIdentifier":"u2","currency":"USD","networkName":"","value":0.0,"location":""})",
+                     R"({"adUnitIdentifier":"u3","currency":"USD","networkName":"","value":0.0,"location":"null"})"}));
     EXPECT_FALSE(Preferences::HasKey("analytics_event_cache"));
 }
 
@@ -214,6 +273,27 @@ TEST_F(Analytics, RetentionDaysAreCalendarDays)
         CommonGameAnalyticsTracker::SetFirstLaunchDate(Time::Now().AddHours(-hoursAgo));
         EXPECT_EQ(CommonGameAnalyticsTracker::CurrentRetentionDay(), day) << hoursAgo;
     }
+}
+
+TEST_F(Analytics, TheDeveloperPanelStartsAttributionWithoutShowingItsKey)
+{
+    Resources::Register("XoAppsFlyerSettings", [] {
+        return std::make_shared<XoAppsFlyerSettings>(XoAppsFlyerSettings::Setup{.devKey = "very-secret-key"});
+    });
+    SceneObject::Create("Panel").Add<TestAppsFlyer>();
+    tests::RunFrames(2);
+    EXPECT_EQ(Interface::VisibleTexts().at(1), "DEV KEY = ****key");
+
+    // The middles of the three buttons, as shares of the height from the top.
+    for (const float depth : {0.40f, 0.48f, 0.64f}) {
+        const Vec2 point = Vec2(Screen::Size()) * Vec2(0.5f, 1 - depth);
+        Input::PressFinger(0, point);
+        tests::RunFrames();
+        Input::LiftFinger(0, point);
+        tests::RunFrames(3);
+    }
+    EXPECT_EQ(Journal("attribution", "", "call"), (Texts{"consent", "init", "event"}));
+    EXPECT_EQ(Journal("attribution", "event", "parameters"), Texts{R"({"af_param_1":"080"})"});
 }
 
 TEST_F(Analytics, AJournalStaysBounded)

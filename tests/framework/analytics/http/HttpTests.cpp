@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 #include <httplib.h>
+#include <openssl/ec.h>
 
 namespace framework::analytics {
 namespace {
@@ -23,6 +24,43 @@ using namespace HttpRequestExtensions;
 using httplib::Request;
 using httplib::Response;
 using Texts = std::vector<std::string>;
+
+/// An HTTPS server on loopback. Its certificate is in date and names its address, but nobody vouches for it.
+class SelfSignedServer {
+public:
+    SelfSignedServer() : server_(certificate_.get(), key_.get()), port_(server_.bind_to_any_port("127.0.0.1"))
+    {
+        server_.Get("/", [this](const Request&, Response&) { ++requestCount_; });
+        thread_ = std::jthread([this] { server_.listen_after_bind(); });
+    }
+    ~SelfSignedServer() { server_.stop(); }
+
+    bool IsRunning() const { return server_.is_running(); }
+    std::string Url() const { return fmt::format("https://127.0.0.1:{}", port_); }
+    int RequestCount() const { return requestCount_; }
+
+private:
+    static X509* Certify(EVP_PKEY* key)
+    {
+        X509* certificate = X509_new();
+        X509_NAME* name = X509_get_subject_name(certificate);
+        X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1,
+                                   -1, 0);
+        X509_set_issuer_name(certificate, name);
+        X509_gmtime_adj(X509_getm_notBefore(certificate), -3600);
+        X509_gmtime_adj(X509_getm_notAfter(certificate), 3600);
+        X509_set_pubkey(certificate, key);
+        X509_sign(certificate, key, EVP_sha256());
+        return certificate;
+    }
+
+    std::shared_ptr<EVP_PKEY> key_{EVP_EC_gen("P-256"), &EVP_PKEY_free};
+    std::shared_ptr<X509> certificate_{Certify(key_.get()), &X509_free};
+    std::atomic<int> requestCount_ = 0;
+    httplib::SSLServer server_;
+    int port_;
+    std::jthread thread_;
+};
 
 /// A real server on loopback, and a client for it.
 class Http : public testing::Test, public Trackable {
@@ -164,6 +202,22 @@ TEST_F(Http, NetworkErrorsAndOtherSchemesGiveCodeZero)
     EXPECT_EQ(log.Errors(), Texts(urls.size(), "Network exception"));
 }
 
+TEST_F(Http, AServerWithAnUntrustedCertificateIsToldNothing)
+{
+    const SelfSignedServer server;
+    RunUntil([&] { return server.IsRunning(); });
+    const auto request = SetHeader(client->Get(server.Url()), "Authorization", "secret");
+    EXPECT_EQ(Await(request->SendAsync()).ResponseCode(), 0);
+    EXPECT_EQ(log.Errors(), Texts{"Network exception"});
+    EXPECT_EQ(server.RequestCount(), 0);
+
+    // It was the certificate: a client that accepts any is served.
+    httplib::Client credulous(server.Url());
+    credulous.enable_server_certificate_verification(false);
+    EXPECT_TRUE(credulous.Get("/"));
+    EXPECT_EQ(server.RequestCount(), 1);
+}
+
 TEST_F(Http, ADownloadLeavesAFileOnlyWhenItIsWhole)
 {
     const std::vector<std::pair<std::string, int>> cases{
@@ -275,6 +329,28 @@ TEST_F(Http, ACrossPromotionClickIsReportedAndOpensTheStore)
     EXPECT_EQ(opened, "market://details?id=a%26b%2Fc");
     EXPECT_TRUE(Asked()[0].starts_with("/echo/a%26b%2Fc?pid=x&c=&")) << Asked()[0];
     EXPECT_TRUE(Asked()[0].ends_with("&advertising_id=" + DeviceIdentity::AdvertisingId()));
+}
+
+TEST(TaskHelpers, ACancelledDelayEndsEarlyAsASuccess)
+{
+    const CancellationSource source;
+    const Task<> delay = TaskExtensions::DelayWithoutException(60'000, source.Token());
+    tests::RunSeconds(1);
+    EXPECT_FALSE(delay.IsDone());
+    source.Cancel();
+    ASSERT_TRUE(tests::RunUntil([&] { return delay.IsDone(); }, 1));
+    EXPECT_NO_THROW(delay.Result());
+}
+
+TEST(TaskHelpers, OnlyTheMainThreadCanPostToItself)
+{
+    int sum = 0;
+    const Callback<int, int> add = Unowned([&](int a, int b) { sum += a + b; });
+    TaskExtensions::PostToOnEngineThread(add, 1, 2);
+    std::thread([&] { EXPECT_THROW(TaskExtensions::PostToOnEngineThread(add, 10, 20), EmptyRefError); }).join();
+    EXPECT_EQ(sum, 0);
+    tests::RunFrames();
+    EXPECT_EQ(sum, 3);
 }
 
 } // namespace
