@@ -2,8 +2,8 @@
 
 #include "framework/android/XoAndroidJavaCallback.h"
 #include "framework/core/debug/CustomDebug.h"
+#include "framework/core/json/JsonLibrary.h"
 #include "framework/core/json/StandardJson.h"
-#include "platform/sdk/java/JavaVm.h"
 
 namespace framework::android {
 namespace {
@@ -14,23 +14,10 @@ constexpr std::string_view LoadGameProgressMethodName = "XoSavedGamesGPGSLoadGam
 constexpr std::string_view SaveGameProgressMethodName = "XoSavedGamesGPGSSaveGameProgress";
 constexpr std::string_view DeleteGameProgressMethodName = "XoSavedGamesGPGSDeleteGameProgress";
 
-const sdk::JavaClass& SavedGamesAndroidJavaClass()
+/// Without the ".0" that a whole real number gets in JSON, so that it reads the same before and after a reload.
+std::string TextOf(const JsonTree::Number& number)
 {
-    static const sdk::JavaClass javaClass("com.xolibset.XoSocialGPGS.XoSavedGamesGPGS");
-    return javaClass;
-}
-
-/// With its fraction and its zone, so that it reads back as the same instant on any device.
-std::string ExactIsoText(DateTime date)
-{
-    std::string text = date.ToIsoString();
-    if (const std::int64_t fraction = date.Ticks() % TimeSpan::kTicksPerSecond)
-        text += fmt::format(".{:07}", fraction);
-    if (date.Kind() != DateTimeKind::Local)
-        return date.Kind() == DateTimeKind::Utc ? text + "Z" : text;
-    const TimeSpan offset = date - date.ToUniversalTime();
-    return text + fmt::format("{}{:02}:{:02}", offset < TimeSpan() ? '-' : '+', std::abs(offset.Hours()),
-                              std::abs(offset.Minutes()));
+    return number.text.ends_with(".0") ? number.text.substr(0, number.text.size() - 2) : number.text;
 }
 
 template <class T>
@@ -54,7 +41,7 @@ std::optional<T> Convert(const JsonTree& value)
 
     if constexpr (std::is_same_v<T, std::string>) {
         if (text || number)
-            return text ? *text : number->text;
+            return text ? *text : TextOf(*number);
         if (flag)
             return *flag ? "True" : "False";
     } else if constexpr (std::is_same_v<T, DateTime>) {
@@ -208,6 +195,14 @@ void SavedGamesGpgs::DeleteGameProgress()
         return;
     CustomDebug::Log("Delete GameProgress");
     SavedGamesAndroidJavaClass().CallStatic(DeleteGameProgressMethodName);
+}
+
+SavedGamesGpgs::IAndroidJavaClass& SavedGamesGpgs::SavedGamesAndroidJavaClass()
+{
+    std::scoped_lock lock(javaClassMutex_);
+    if (!androidJavaClass_)
+        androidJavaClass_ = std::make_unique<ActualAndroidJavaClass>("com.xolibset.XoSocialGPGS.XoSavedGamesGPGS");
+    return *androidJavaClass_;
 }
 
 void SavedGamesGpgs::SetValue(Key key, JsonTree value, bool shouldSaveImmediately)

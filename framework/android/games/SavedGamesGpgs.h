@@ -4,6 +4,7 @@
 #include "framework/android/games/ISocialGpgs.h"
 #include "framework/core/json/JsonTree.h"
 #include "platform/core/OrderedMap.h"
+#include "platform/sdk/java/JavaVm.h"
 
 #include <mutex>
 
@@ -13,6 +14,31 @@ namespace framework::android {
 /// itself, or as a date-time, which is stored as ISO 8601 text. An impossible conversion throws `InvalidCastError`.
 class SavedGamesGpgs final : public Trackable, public ISavedGamesGpgs {
 public:
+    /// The static methods of the Java class that stores the record.
+    class IAndroidJavaClass {
+    public:
+        virtual ~IAndroidJavaClass() = default;
+        virtual void CallStatic(std::string_view methodName, const sdk::JavaArguments& args = {}) = 0;
+    };
+
+    class ActualAndroidJavaClass final : public IAndroidJavaClass {
+    public:
+        explicit ActualAndroidJavaClass(std::string className) : class_(std::move(className)) {}
+        void CallStatic(std::string_view methodName, const sdk::JavaArguments& args) override
+        {
+            class_.CallStatic(methodName, args);
+        }
+
+    private:
+        sdk::JavaClass class_;
+    };
+
+    /// For a platform without the Java side.
+    class DummyAndroidJavaClass final : public IAndroidJavaClass {
+    public:
+        void CallStatic(std::string_view, const sdk::JavaArguments&) override {}
+    };
+
     explicit SavedGamesGpgs(ISocialGpgs& socialGpgs) : socialGpgs_(&socialGpgs) {}
 
     void Initialize() override;
@@ -44,6 +70,7 @@ public:
 private:
     using Progress = OrderedMap<std::string, JsonTree>;
 
+    IAndroidJavaClass& SavedGamesAndroidJavaClass();
     void SetValue(Key key, JsonTree value, bool shouldSaveImmediately);
     /// Null for an unknown key.
     JsonTree GetValue(Key key) const;
@@ -56,6 +83,8 @@ private:
     std::atomic<bool> isLoaded_ = false;
     mutable std::mutex progressMutex_;
     Progress gameProgress_;
+    std::mutex javaClassMutex_;
+    std::unique_ptr<IAndroidJavaClass> androidJavaClass_;
 };
 
 } // namespace framework::android

@@ -28,7 +28,7 @@ std::vector<Entry> loadingTextures;
 
 void Track(Entry entry)
 {
-    std::erase_if(loadingTextures, [](const Entry& other) { return !other.texture && !other.native; });
+    std::erase_if(loadingTextures, [](const Entry& other) { return !other.texture; });
     loadingTextures.push_back(std::move(entry));
 }
 

@@ -23,6 +23,9 @@ DateTime ReadDateTime(const JsonTree& json)
 {
     if (const auto* custom = json.If<JsonTree::Custom>())
         return std::any_cast<DateTime>(custom->value);
+    const auto* text = json.If<std::string>();
+    if (const std::optional<DateTime> date = text ? DateTime::ParseIso(*text) : std::nullopt)
+        return *date;
     return std::any_cast<DateTime>(JSONDateTimeConverter().Deserialize(json));
 }
 

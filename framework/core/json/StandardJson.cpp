@@ -29,10 +29,25 @@ bool LimitDepth(int depth, ordered_json::parse_event_t, ordered_json&)
 
 } // namespace
 
+std::string ExactIsoText(DateTime date)
+{
+    std::string text = date.ToIsoString();
+    if (const std::int64_t fraction = date.Ticks() % TimeSpan::kTicksPerSecond)
+        text += fmt::format(".{:07}", fraction);
+    if (date.Kind() != DateTimeKind::Local)
+        return date.Kind() == DateTimeKind::Utc ? text + "Z" : text;
+    const TimeSpan offset = date - date.ToUniversalTime();
+    return text + fmt::format("{}{:02}:{:02}", offset < TimeSpan() ? '-' : '+', std::abs(offset.Hours()),
+                              std::abs(offset.Minutes()));
+}
+
 ordered_json ToLibrary(const JsonTree& value)
 {
-    if (const auto* custom = value.If<JsonTree::Custom>())
+    if (const auto* custom = value.If<JsonTree::Custom>()) {
+        if (const auto* date = std::any_cast<DateTime>(&custom->value))
+            return ExactIsoText(*date);
         return ToLibrary(Json::ConverterOf(custom->value.type()).Serialize(custom->value));
+    }
     if (const auto* text = value.If<std::string>())
         return *text;
     if (const auto* flag = value.If<bool>())

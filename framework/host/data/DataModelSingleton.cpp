@@ -13,6 +13,7 @@ void SharedDataModel::Close()
     if (!IsCurrent())
         return;
     IDataSource& source = *DataSource();
+    // The source stays in the hub if its save throws, so the model is tried again at the next pause.
     // Closing may destroy this model, and removing may destroy the source.
     source.Close(true);
     if (IAppHost* host = AppHost::Instance())

@@ -27,6 +27,8 @@ public:
 
     PipelineBuilder& AddTask(std::shared_ptr<IPipelineTask<T>> task)
     {
+        if (!task)
+            throw ArgumentNullError("task");
         tasks_->push_back(std::move(task));
         return *this;
     }

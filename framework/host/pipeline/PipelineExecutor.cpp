@@ -10,6 +10,8 @@ PipelineExecutor& PipelineExecutor::Instance()
 
 void PipelineExecutor::Add(std::shared_ptr<PipelineBase> pipeline)
 {
+    if (!pipeline)
+        throw ArgumentNullError("pipeline");
     if (!pipeline->TrySetWaitingToRun())
         throw InvalidOperationError("The pipeline is already added to another pipeline executor");
     pipelines_.push_back(std::move(pipeline));

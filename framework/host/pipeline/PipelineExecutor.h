@@ -4,7 +4,7 @@
 
 namespace framework::host {
 
-/// Runs pipelines in the order of submission, each at the pump after the one before has ended in any way.
+/// Runs pipelines in the order of submission, each starting on the main loop once the one before has ended.
 class PipelineExecutor final : public IPipelineExecutor<PipelineBase>, public Trackable {
 public:
     static PipelineExecutor& Instance();

@@ -20,6 +20,51 @@ void RequireFiniteNumbers(const JsonValue& json)
         std::for_each(json.begin(), json.end(), RequireFiniteNumbers);
 }
 
+/// Follows a document only to refuse one nested so deeply that reading it would overflow the stack.
+class DepthCheck final : public nlohmann::json_sax<JsonValue> {
+public:
+    bool start_object(std::size_t) override { return Enter(); }
+    bool start_array(std::size_t) override { return Enter(); }
+    bool end_object() override { return Leave(); }
+    bool end_array() override { return Leave(); }
+    bool parse_error(std::size_t, const std::string&, const JsonValue::exception& error) override
+    {
+        throw FormatError(error.what());
+    }
+
+    bool null() override { return true; }
+    bool boolean(bool) override { return true; }
+    bool number_integer(number_integer_t) override { return true; }
+    bool number_unsigned(number_unsigned_t) override { return true; }
+    bool number_float(number_float_t, const string_t&) override { return true; }
+    bool string(string_t&) override { return true; }
+    bool binary(binary_t&) override { return true; }
+    bool key(string_t&) override { return true; }
+
+private:
+    bool Enter()
+    {
+        if (++depth_ > kMaxJsonDepth)
+            throw FormatError("The BSON document is nested too deeply.");
+        return true;
+    }
+
+    bool Leave()
+    {
+        --depth_;
+        return true;
+    }
+
+    int depth_ = 0;
+};
+
+JsonTree ParseBson(const std::string& bytes)
+{
+    DepthCheck check;
+    JsonValue::sax_parse(bytes, &check, JsonValue::input_format_t::bson);
+    return FromLibrary(JsonValue::from_bson(bytes));
+}
+
 std::string ReadAndDispose(Stream& stream)
 {
     std::string bytes = stream.ReadToEnd();
@@ -54,7 +99,7 @@ void BsonSerializer::Serialize(Stream& stream, const ObjectView& value) const
 
 std::any BsonSerializer::Deserialize(Stream& stream, const ObjectType& type) const
 {
-    return CreateDefaultSerializer().Read(FromLibrary(JsonValue::from_bson(ReadAndDispose(stream))), type);
+    return CreateDefaultSerializer().Read(ParseBson(ReadAndDispose(stream)), type);
 }
 
 std::string BsonSerializer::Serialize(const ObjectView& value) const

@@ -33,7 +33,7 @@ private:
     JsonSerializerSettings serializerSettings_;
 };
 
-/// One BSON document, or its Base64 as text. The value must map to a JSON object.
+/// One BSON document, or its Base64 as text. The value must map to a JSON object; bad bytes are a `FormatError`.
 class BsonSerializer : public JsonSerializerBase {
 public:
     using JsonSerializerBase::JsonSerializerBase;

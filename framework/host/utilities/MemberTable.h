@@ -49,8 +49,10 @@ const T& CastObject(const std::any& object)
 
 /// The members that a class lets be found by name. Built inside the class, it can list private ones too:
 ///
-///     MemberTable().Field("size", &Box::size_).Property("Label", &Box::Label, &Box::SetLabel).Method("Open",
-///     &Box::Open)
+///     MemberTable()
+///         .Field("size", &Box::size_)
+///         .Property("Label", &Box::Label, &Box::SetLabel)
+///         .Method("Open", &Box::Open)
 class MemberTable {
 public:
     std::vector<ValueMemberInfo> fields;

@@ -115,6 +115,14 @@ TEST_F(Bridge, HidingIsReportedAtOnceAndDropsAPendingReturn)
     event.UnsubscribeAll(this);
 }
 
+TEST_F(Bridge, ADesktopInstallHasNeitherAnUpdateNorAReferrer)
+{
+    XoActivity::ProcessReferrer();
+    EXPECT_FALSE(XoActivity::IsNeedUpdate());
+    EXPECT_FALSE(XoActivity::IsReferrerInfoValid());
+    EXPECT_EQ(XoActivity::ReferrerScheme() + XoActivity::ReferrerInfo() + XoActivity::ReferrerString(), "");
+}
+
 TEST_F(Bridge, LowMemoryReachesEachRegistration)
 {
     int warnings = 0;

@@ -1,11 +1,16 @@
 #include "framework/android/games/GpgsManager.h"
 #include "framework/android/games/LeaderboardGpgs.h"
+#include "framework/android/games/SocialGpgs.h"
+#include "framework/android/games/XoGPGSSettings.h"
 #include "framework/core/Errors.h"
 #include "platform/core/Time.h"
 #include "platform/device/Application.h"
+#include "platform/scene/SceneObject.h"
 #include "platform/sdk/SdkRecords.h"
 #include "platform/sdk/games/GamesAccount.h"
 #include "platform/sdk/java/StandInClasses.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Interface.h"
 #include "tests/support/Frames.h"
 
 #include <gtest/gtest.h>
@@ -106,6 +111,47 @@ TEST_F(GamesService, ATopBoardLoadsEveryoneAndThenThePlayer)
     EXPECT_EQ(board.LocalUserScore()->Rank(), 1);
 }
 
+TEST_F(GamesService, ItsOwnScreensListWhatThePlayerMaySee)
+{
+    using Texts = std::vector<std::string>;
+    const auto readAndClose = [] {
+        tests::RunSeconds(0.5f);
+        const Texts texts = Interface::VisibleTexts();
+        SceneObject::Find("closeButton")->Get<Button>()->OnClick.Raise();
+        RunFrames(2);
+        return texts;
+    };
+    ISocialGpgs& social = GpgsManager::SocialGpgs();
+    social.ShowLeaderboardUI();
+    EXPECT_EQ(readAndClose(), (Texts{"Leaderboards", "Sign in to see this.", "Close"}));
+
+    SignInWith(R"({"achievements": {"a": {"name": "Digger"}, "b": {"name": "Secret", "state": 2}}})");
+    social.ReportProgress("Free", 100, nullptr);
+    social.ReportScore(7, "depth", nullptr);
+    social.ShowAchievementsUI();
+    EXPECT_EQ(readAndClose(), (Texts{"Achievements", "Digger (locked)\nFree", "Close"}));
+    social.ShowLeaderboardUI();
+    EXPECT_EQ(readAndClose(), (Texts{"Leaderboards", "depth: 7 (place 1)", "Close"}));
+}
+
+TEST_F(GamesService, AnAuthCodeNeedsAWebClientAndAPermissionARequest)
+{
+    SignInWith("{}");
+    EXPECT_EQ(GpgsManager::SocialGpgs().GetServerAuthCode(), "");
+
+    const XoGPGSSettings settings({.webClientId = "client"});
+    SocialGpgs social(nullptr, &settings);
+    social.Activate();
+    EXPECT_EQ(Social::Active(), &social);
+    EXPECT_NE(social.GetServerAuthCode(), "");
+
+    EXPECT_FALSE(social.HasPermission(GooglePermission::Profile));
+    social.RequestPermission(GooglePermission::Profile, Note());
+    RunFrames();
+    EXPECT_EQ(answers, Flags{true});
+    EXPECT_TRUE(social.HasPermission(GooglePermission::Profile));
+}
+
 TEST_F(GamesService, UnreadableAnswersStillCallBack)
 {
     const auto garble = [](const sdk::JavaArguments& arguments) {
@@ -135,6 +181,7 @@ TEST_F(GamesService, ACloudSaveSurvivesARestart)
     const auto playEarlierRun = [&] {
         ISavedGamesGpgs& saves = OpenSaves();
         saves.SetFloat("speed", 2.5f);
+        saves.SetDouble("depth", 12);
         saves.SetDateTime("when", date);
         saves.SetString("note", "2026-03-01T14:00:00+01:00");
         saves.SetInt("coins", 5, true);
@@ -148,6 +195,7 @@ TEST_F(GamesService, ACloudSaveSurvivesARestart)
     EXPECT_TRUE(saves.IsLoaded());
     EXPECT_EQ(saves.GetInt("coins"), 5);
     EXPECT_EQ(saves.GetString("coins"), "5");
+    EXPECT_EQ(saves.GetString("depth"), "12");
     EXPECT_EQ(saves.GetFloat("speed"), 2.5f);
     EXPECT_EQ(saves.GetInt("speed"), 2);
     EXPECT_EQ(saves.GetDateTime("when"), date);

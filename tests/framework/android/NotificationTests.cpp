@@ -1,11 +1,14 @@
+#include "framework/android/notifications/DemoNotificationController.h"
 #include "framework/android/notifications/NotificationManager.h"
 #include "framework/android/notifications/XoNotificationManager.h"
 #include "framework/core/Errors.h"
 #include "framework/core/services/Services.h"
 #include "platform/core/Time.h"
 #include "platform/engine/Engine.h"
+#include "platform/scene/SceneObject.h"
 #include "platform/sdk/notifications/NotificationCenter.h"
 #include "platform/storage/Preferences.h"
+#include "platform/ui/Button.h"
 #include "tests/support/Frames.h"
 
 #include <gtest/gtest.h>
@@ -110,6 +113,25 @@ TEST_F(Reminders, DaysThatHavePassedAreNotSentAndNoneWhenSwitchedOff)
     manager.SetAreNotificationsEnabled(false);
     EXPECT_EQ(DatesAfterHiding(), Texts());
     EXPECT_EQ(Preferences::GetInt("are_notifications_enabled", 1), 0);
+}
+
+TEST_F(Reminders, TheDemoPanelBooksAndClearsOnlyWhileEnabled)
+{
+    const auto button = [](const char* name) { return &SceneObject::Create(name).Add<Button>(); };
+    const DemoNotificationController::Setup buttons{button("minute"), button("hour"), button("week"), button("clear")};
+    SceneObject& panel = SceneObject::Create("Panel");
+    panel.Add<DemoNotificationController>(buttons);
+    tests::RunFrames();
+
+    panel.SetActive(false);
+    buttons.sendMinuteNotificationButton->OnClick.Raise();
+    panel.SetActive(true);
+    buttons.sendHourNotificationButton->OnClick.Raise();
+    EXPECT_EQ(DatesAfterHiding(), Texts{"03-01T15:00"});
+
+    buttons.clearNotificationsButton->OnClick.Raise();
+    buttons.sendRepeatableMinuteNotificationButton->OnClick.Raise();
+    EXPECT_EQ(DatesAfterHiding().size(), 7u);
 }
 
 TEST(ReminderManagers, TheQueuesOwnLeavesTheGamesRemindersAlone)

@@ -9,6 +9,7 @@
 #include "tests/support/Frames.h"
 #include "tests/support/Thrown.h"
 
+#include <fstream>
 #include <gtest/gtest.h>
 
 namespace framework::host {
@@ -146,6 +147,20 @@ TEST_F(FileSource, ADamagedFileFallsBackToTheBackupAndNeverReplacesIt)
     EXPECT_EQ(source->Peek<Progress>(Backup)->level, 3);
 }
 
+TEST_F(FileSource, AFileNestedWithoutEndFallsBackToTheBackup)
+{
+    SaveTwice();
+    // A document's length, then the tag and the name of a member that is a document.
+    const std::string opening("\x7F\0\0\0\x03"
+                              "a\0",
+                              7);
+    std::string nested;
+    for (int depth = 0; depth < 200'000; ++depth)
+        nested += opening;
+    Files::WriteAtomically(folder / "Progress.dat", nested);
+    EXPECT_EQ(StoredLevel(), 1);
+}
+
 TEST_F(FileSource, AModelThatCannotBeSerializedLeavesTheOnlyFileWhole)
 {
     const auto source = Open(DataSourceBackupMode::Disabled);
@@ -206,6 +221,19 @@ TEST(KeyValueDataSource, StoresCompactJsonAndSurvivesDamage)
     EXPECT_EQ(source->DataModel<Progress>()->level, 5);
 }
 
+TEST(KeyValueDataSource, AStoreThatCannotBeWrittenFailsTheSave)
+{
+    const tests::LogCapture log;
+    DataSourceFactory factory;
+    const DataSourcePtr source = factory.CreateDefaultKeyValueDataSource(ModelType::Of<Progress>(), "", "save");
+    source->Load();
+    std::filesystem::remove_all(Files::DataFolder());
+    std::ofstream(Files::DataFolder()) << "A file stands where the folder was.";
+    EXPECT_FALSE(source->Save());
+    std::filesystem::remove(Files::DataFolder());
+    EXPECT_TRUE(source->Save());
+}
+
 template <class T>
 T Read(const IStringSerializer& serializer, std::string_view text)
 {
@@ -228,6 +256,23 @@ TEST(Serializers, ConvertColoursAndVectors)
         const Color32 color{static_cast<std::uint8_t>(channel), 0, 255, 128};
         ASSERT_EQ(Read<Color32>(json, json.Serialize(ObjectView::Of(color))), color);
         ASSERT_EQ(Read<Color32>(bson, bson.Serialize(ObjectView::Of(color))), color);
+    }
+}
+
+TEST(Serializers, ADateTimeComesBackExactlyAndOfItsKind)
+{
+    using Dates = OrderedMap<std::string, DateTime>;
+    const JsonTextSerializer json;
+    const BsonSerializer bson;
+    const auto dated = [](DateTimeKind kind) {
+        return Dates{{"at", DateTime(2026, 2, 3, 4, 5, 6, kind) + TimeSpan(7)}};
+    };
+
+    EXPECT_EQ(json.Serialize(ObjectView::Of(dated(DateTimeKind::Utc))), R"({"at":"2026-02-03T04:05:06.0000007Z"})");
+    for (const DateTimeKind kind : {DateTimeKind::Unspecified, DateTimeKind::Utc, DateTimeKind::Local}) {
+        const Dates read = Read<Dates>(bson, bson.Serialize(ObjectView::Of(dated(kind))));
+        EXPECT_EQ(read, dated(kind));
+        EXPECT_EQ(read.at("at").Kind(), kind);
     }
 }
 
