@@ -4,6 +4,7 @@
 #include "game/shell/feedback/SoundsManager.h"
 #include "game/shell/feedback/TapticManager.h"
 #include "game/shell/managers/IGameManager.h"
+#include "game/shell/state/GameStatistics.h"
 #include "game/ui/screens/ResultScreenAnimationEventsListener.h"
 #include "game/ui/widgets/Effects.h"
 #include "platform/animation/Animator.h"
@@ -41,6 +42,13 @@ void BuilderProgressController::Deinitialize()
     Tweens::Kill(this);
     setup_.animationEventsListener->OnBuilderStarShown.UnsubscribeAll(this);
     setup_.animationEventsListener->OnBuilderBigStarShown.UnsubscribeAll(this);
+}
+
+/// The level already counts as won, so its stars are the player's. The managers may be gone by now.
+void BuilderProgressController::OnApplicationQuit()
+{
+    if (builderReward_ > 0)
+        GameStats().SetBuilderCurrencyCount(GameStats().BuilderCurrencyCount() + std::exchange(builderReward_, 0));
 }
 
 void BuilderProgressController::AddCurrency(int amount)

@@ -44,6 +44,8 @@ public:
     void Deinitialize();
 
 private:
+    void OnApplicationQuit() override;
+
     void AddCurrency(int amount);
     void ShowProgress(bool forced);
     void PlayEffect(const std::string& key, Transform& anchor);

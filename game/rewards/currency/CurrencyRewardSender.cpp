@@ -71,12 +71,13 @@ Tween CurrencyRewardSender::FlightOf(size_t coinIndex)
 
 void CurrencyRewardSender::Arrive(SendableCoinInfo& coin)
 {
+    // A listener to the balance may close the screen and dispose of this sender, and `coin` with it.
     coin.isCompleted = true;
-    if (coin.objectTransform)
-        coin.objectTransform->GetObject().Destroy();
-    Game().Taptic()->Play(TapticType::CoinsFinishFly);
-    // Last, because a listener to the balance may close the screen and dispose of this sender.
+    const Ref<Transform> coinTransform = coin.objectTransform;
     AddCurrency(coin.coinPrice);
+    Game().Taptic()->Play(TapticType::CoinsFinishFly);
+    if (coinTransform)
+        coinTransform->GetObject().Destroy();
 }
 
 void CurrencyRewardSender::Dispose()

@@ -4,8 +4,10 @@
 #include "game/shell/ads/AdvertisingAbTestData.h"
 #include "game/shell/tuning/AbTestData.h"
 #include "game/shell/tuning/GameConfig.h"
+#include "game/ui/widgets/VfxHandler.h"
 #include "game/ui/widgets/motion/FadeComponent.h"
 #include "platform/input/Input.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/Picture.h"
 #include "tests/game/ui/MenusFixture.h"
 
@@ -148,6 +150,40 @@ TEST_F(Screens, ACommonResultPaysInFullHoweverEarlyItIsClosed)
     EXPECT_EQ(finishes, 3);
 }
 
+TEST_F(Screens, ClosingAResultAsItsStarsLandLeavesNoStarEffect)
+{
+    StartAtLevel(1);
+    OweStars();
+    Play("solve; until button continueButton");
+    session.RunUntil([] { return GameStats().BuilderCurrencyCount() > -100; }, 5, "the first star");
+    Ui().ScreenManager().HideCurrent();
+    Play("wait 0.05");
+
+    EXPECT_EQ(GameStats().BuilderCurrencyCount(), -97);
+    const SceneObject& screen = Ui().ScreenManager().UsedItems().at(UiScreenType::ResultCommon)->GetObject();
+    for (const VfxHandler* effect : screen.GetAllInChildren<VfxHandler>(Search::IncludeInactive))
+        EXPECT_FALSE(effect->Type().starts_with("VFX_GUI_Star")) << effect->Type();
+}
+
+/// The seconds that the result has been on show: before anything is paid, and with coins in the air.
+class QuittingOnAResult : public Screens, public testing::WithParamInterface<float> {};
+
+TEST_P(QuittingOnAResult, SavesAllItsCoinsAndStars)
+{
+    StartAtLevel(1);
+    Play("solve; until button continueButton");
+    session.RunSeconds(GetParam());
+    const int reward = RewardOf(LevelCategoryType::Common);
+    ASSERT_LT(Coins(), reward);
+    Play("quit");
+
+    const JsonValue saved = JsonValue::parse(Files::Read(Files::DataFolder() / "preferences.json").value());
+    EXPECT_EQ(saved.value("soft_currency_count", 0), reward);
+    EXPECT_EQ(saved.value("builder_currency_count", 0), 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, QuittingOnAResult, testing::Values(0.0f, 1.2f));
+
 TEST_F(Screens, TheBuildButtonTakesOverWhenTheStarsHaveLanded)
 {
     StartAtLevel(1);
@@ -194,6 +230,23 @@ TEST_F(BonusResult, AVideoButtonCountsDownUntilAVideoIsReadyAndThenShowsIt)
 
     Play("set ads ok; until screen Start 200");
     EXPECT_EQ(Coins(), 2 * reward + 20);
+}
+
+TEST_F(BonusResult, ACountdownThatRanOutShowsAgainForTheNextWait)
+{
+    Play("set ads show-fails; tap boostButton; set ads no-fill; wait 9.5");
+    const auto labels = Ui().ScreenManager().ActiveItem()->GetObject().GetAllInChildren<Label>();
+    const auto countdown = std::ranges::find(labels, "0", &Label::Text);
+    ASSERT_NE(countdown, labels.end());
+    const Ref<Label> label = *countdown;
+    Play("wait 1");
+    EXPECT_FALSE(label->IsActiveAndEnabled());
+
+    // Having no connection ends the wait.
+    Play("set network off; wait 0.1; tap boostButton; until popup NoInternet; tap closeButton; set network on");
+    Play("wait 0.5; tap boostButton; wait 0.5");
+    EXPECT_TRUE(label->IsActiveAndEnabled());
+    EXPECT_EQ(label->Text(), "9");
 }
 
 TEST_F(Screens, SettingsAreStoredAndTheTermsNeedAConnection)

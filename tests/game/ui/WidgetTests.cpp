@@ -4,11 +4,13 @@
 #include "game/ui/result/RandomDanceController.h"
 #include "game/ui/widgets/Effects.h"
 #include "game/ui/widgets/VfxsObserver.h"
+#include "game/ui/widgets/buttons/SettingButton.h"
 #include "game/ui/widgets/hud/GuiPerfect.h"
 #include "game/ui/widgets/hud/LevelsProgressBar.h"
 #include "game/ui/widgets/motion/DynamicElement.h"
 #include "game/ui/widgets/motion/FactorAnimation.h"
 #include "game/ui/widgets/motion/ScaleFitter.h"
+#include "platform/input/Input.h"
 #include "platform/ui/Canvas.h"
 #include "tests/game/ui/MenusFixture.h"
 
@@ -97,6 +99,12 @@ TEST_F(Widgets, DynamicElementsEnterAfterTheirDelaysAndLandWhenDisabled)
     EXPECT_EQ(transform.LocalPosition().y, 20);
     EXPECT_EQ(object.Get<CanvasGroup>()->Alpha(), 1);
     EXPECT_TRUE(object.Get<CanvasGroup>()->IsInteractable());
+
+    panel.SetActive(true);
+    Play("wait 1");
+    Input::PressKey(Key::P);
+    Play("wait 0.1");
+    EXPECT_EQ(transform.LocalScale().x, 0.5f);
 }
 
 TEST_F(Widgets, FittersOnlyShrinkAndFactorsRunEitherWay)
@@ -104,7 +112,10 @@ TEST_F(Widgets, FittersOnlyShrinkAndFactorsRunEitherWay)
     for (const auto& [room, scale] : {std::pair(100.0f, 0.5f), {300.0f, 1.0f}}) {
         SceneObject& element = AddNode(AddNode(*canvas, "Room", {.size = {10, room}}), "Element", {.size = {999, 200}});
         element.Add<VerticalScaleFitter>();
+        SceneObject& wide = AddNode(AddNode(*canvas, "Room", {.size = {room, 10}}), "Element", {.size = {200, 999}});
+        wide.Add<HorizontalScaleFitter>();
         Play("wait 0.05");
+        EXPECT_EQ(wide.GetTransform().LocalScale(), Vec3(scale, scale, 1));
         EXPECT_EQ(element.GetTransform().LocalScale(), Vec3(scale, scale, 1));
     }
 
@@ -126,6 +137,19 @@ TEST_F(Widgets, ATabCanOnlyBeSwitchedOn)
     tab.SetIsActive(false);
     EXPECT_TRUE(Shows("OFF"));
     EXPECT_EQ(changes, 1);
+}
+
+TEST_F(Widgets, ASettingButtonFlipsItsViews)
+{
+    SceneObject& object = AddButton(*canvas, "setting", {.size = {300, 150}}, {}).button.GetObject();
+    SceneObject& on = AddNode(object, "On");
+    SceneObject& off = AddNode(object, "Off");
+    object.Add<SwitchableSettingButton>({.onRoot = &on, .offRoot = &off});
+    for (const bool isOn : {false, true, false}) {
+        EXPECT_EQ(on.IsActiveInHierarchy(), isOn);
+        EXPECT_EQ(off.IsActiveInHierarchy(), !isOn);
+        Play("tap setting");
+    }
 }
 
 TEST_F(Widgets, TheLevelsBarMarksWhatIsDoneAndFitsItsRoom)
