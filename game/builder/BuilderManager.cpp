@@ -8,6 +8,12 @@
 #include "game/shell/tuning/AbTestData.h"
 
 namespace game::builder {
+namespace {
+
+/// Only a damaged save holds more, and adding to that could overflow.
+constexpr int kLargestCount = 1'000'000;
+
+} // namespace
 
 void BuilderManager::Initialize()
 {
@@ -171,7 +177,7 @@ void BuilderManager::SetSkinIndexForCurrentBuilding(int skinIndex)
 
 int BuilderManager::CurrencyCount() const
 {
-    return GameStats().BuilderCurrencyCount();
+    return std::clamp(GameStats().BuilderCurrencyCount(), -kLargestCount, kLargestCount);
 }
 
 void BuilderManager::SetCurrencyCount(int count)
@@ -187,7 +193,7 @@ int BuilderManager::CurrentReward() const
 
 int BuilderManager::CurrentLevel() const
 {
-    return GameStats().BuilderCurrentLevel();
+    return std::clamp(GameStats().BuilderCurrentLevel(), StartLevelIndex, kLargestCount);
 }
 
 void BuilderManager::SetCurrentLevel(int level)
@@ -197,7 +203,7 @@ void BuilderManager::SetCurrentLevel(int level)
 
 int BuilderManager::CurrentLevelProgress() const
 {
-    return GameStats().BuilderCurrentLevelProgress();
+    return std::clamp(GameStats().BuilderCurrentLevelProgress(), 0, kLargestCount);
 }
 
 void BuilderManager::SetCurrentLevelProgress(int progress)
@@ -213,7 +219,7 @@ const std::vector<int>& BuilderManager::BuilderLevelUpProgress() const
 int BuilderManager::TotalProgressForNextLevel() const
 {
     const std::vector<int>& needs = BuilderLevelUpProgress();
-    return needs[std::clamp(CurrentLevel(), StartLevelIndex, static_cast<int>(needs.size())) - StartLevelIndex];
+    return needs[std::min(CurrentLevel(), static_cast<int>(needs.size())) - StartLevelIndex];
 }
 
 void BuilderManager::AddLevelProgress(int value, bool silently)

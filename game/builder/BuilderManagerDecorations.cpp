@@ -20,7 +20,7 @@ int BuilderManager::GetDecorationStage(DecorationType type) const
 {
     const auto stages = GameStats().BuilderDecorationStages();
     const int* stage = stages.TryGet(type);
-    return stage ? *stage : 0;
+    return stage ? std::max(*stage, 0) : 0;
 }
 
 void BuilderManager::SetDecorationStage(DecorationType type, int stage)

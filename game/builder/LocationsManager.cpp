@@ -93,14 +93,14 @@ void LocationsManager::RotateColorScheme(const LocationData& data)
 {
     if (CurrentColorSchemeType() == CustomColorSchemeType::None)
         SetCurrentColorSchemeType(data.DefaultColorScheme());
-    if (GameStats().CurrentLevel() - LastColorSchemeChangeLevel() >= ColorSchemeChangingFrequency())
+    if (GameStats().CurrentLevel() - ColorSchemeChangingFrequency() >= LastColorSchemeChangeLevel())
         SetCurrentColorSchemeType(SchemeAfter(CurrentColorSchemeType(), data));
 }
 
 void LocationsManager::SkipLocation()
 {
     GameStats().SetCurrentLocationIndex(NextLocationIndex());
-    GameStats().SetNextLocationIndex(NextLocationIndexForIndex(CurrentLocationIndex()));
+    GameStats().SetNextLocationIndex(NextLocationIndexForIndex(GetValidLocationIndex(CurrentLocationIndex())));
     SetCurrentColorSchemeType(DataOrEmpty(CurrentOrderedLocation()).DefaultColorScheme());
 }
 

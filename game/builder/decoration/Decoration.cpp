@@ -41,7 +41,7 @@ void Decoration::Initialize(int unlockedStagesCount)
 
 bool Decoration::TryUpgrade()
 {
-    if (currentStageIndex_ < -1 || currentStageIndex_ >= std::ssize(setup_.stages) - 1)
+    if (currentStageIndex_ >= std::ssize(setup_.stages) - 1)
         return false;
     setup_.stages[++currentStageIndex_]->Show(false);
     return true;

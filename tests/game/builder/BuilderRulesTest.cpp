@@ -48,6 +48,22 @@ TEST_F(BuilderRules, ASavedCountBeyondTheLocationLeavesItsLastBuildingToBuild)
     EXPECT_EQ(Game().Builder()->CurrentBuildingIndex(), 6);
 }
 
+TEST_F(BuilderRules, DamagedCountsStillLeadOn)
+{
+    Preferences::SetInt("builder_currency_count", std::numeric_limits<int>::max());
+    Preferences::SetInt("builder_current_level", -40);
+    Preferences::SetInt("builder_current_level_progress", -5000);
+    Preferences::SetString("builder_decoration_stages", R"({"Crow":-7})");
+    Start();
+    BuilderManager& builder = *Game().Builder();
+    builder.AddCurrency(3);
+    EXPECT_TRUE(builder.IsNewBuildingAvailable());
+    builder.AddLevelProgress(10);
+    EXPECT_EQ(builder.CurrentLevel(), 2);
+    builder.UpgradeDecoration(DecorationType::Crow);
+    EXPECT_TRUE(builder.IsDecorationFullyUpgraded(DecorationType::Crow));
+}
+
 TEST_F(BuilderRules, TheBuildingsAloneUnlockEveryDecoration)
 {
     Start();
