@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # soak.sh [RUNS] [FIRST_SEED] [PRESET]: lets the monkey play for ten minutes of game time in each run, each with its own
-# seed and a saved game of another length. The default is ten hours under the sanitizers. Logs stay in build/soak/.
+# seed, time zone and length of saved game. The default is ten hours under the sanitizers. Logs stay in build/soak/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -15,6 +15,8 @@ mkdir -p build/soak
 soak() {
     local seed=$1 folder=build/soak/$1
     local viewers=(watches skips manual) ads=(ok ok ok no-fill show-fails)
+    local zones=(UTC Asia/Tokyo America/Los_Angeles Europe/Berlin)
+    export TZ=${zones[seed % 4]}
     mkdir -p "$folder/save"
     {
         echo "set ads ${ads[seed % 5]}"
