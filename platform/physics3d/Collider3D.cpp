@@ -1,5 +1,6 @@
 #include "platform/physics3d/Collider3D.h"
 
+#include "platform/physics3d/internal/MeshShape.h"
 #include "platform/physics3d/internal/World.h"
 #include "platform/render/Mesh.h"
 #include "platform/scene/Transform.h"
@@ -58,12 +59,7 @@ physics3d::Shape MeshCollider3D::BuildShape(Vec3 scale) const
 {
     if (!mesh_ || mesh_->TriangleCount() == 0)
         return {};
-    physics3d::Shape shape{.triangles = std::make_unique<btTriangleMesh>()};
-    const auto corner = [&](int index) { return ToBullet(mesh_->vertices.at(mesh_->triangles[index]) * scale); };
-    for (int i = 0; i < mesh_->TriangleCount(); ++i)
-        shape.triangles->addTriangle(corner(3 * i), corner(3 * i + 1), corner(3 * i + 2));
-    shape.native = std::make_unique<btBvhTriangleMeshShape>(shape.triangles.get(), true);
-    return shape;
+    return {.native = std::make_unique<physics3d::MeshShape>(*mesh_, scale)};
 }
 
 } // namespace platform

@@ -81,7 +81,6 @@ private:
 /// The triangles of a mesh, solid from both sides and always static.
 class MeshCollider3D final : public Collider3D {
 public:
-    const std::shared_ptr<const Mesh>& GetMesh() const { return mesh_; }
     /// Call it again after editing the mesh in place.
     void SetMesh(std::shared_ptr<const Mesh> mesh);
 

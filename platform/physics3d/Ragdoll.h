@@ -40,9 +40,7 @@ public:
     explicit Ragdoll(Setup setup);
     ~Ragdoll() override;
 
-    float MappingWeight() const { return mappingWeight_; }
     void SetMappingWeight(float weight);
-    State GetState() const { return state_; }
     void SetState(State state);
 
 private:

@@ -3,7 +3,6 @@
 #include "platform/math/Math.h"
 
 #include <BulletCollision/CollisionShapes/btCollisionShape.h>
-#include <BulletCollision/CollisionShapes/btTriangleMesh.h>
 
 #include <memory>
 
@@ -11,7 +10,6 @@ namespace platform::physics3d {
 
 /// A collider's geometry at its world scale. `native` is null when there is nothing to hit.
 struct Shape {
-    std::unique_ptr<btTriangleMesh> triangles{};
     std::unique_ptr<btCollisionShape> native{};
     /// From the transform's origin, before rotation.
     Vec3 center{0};

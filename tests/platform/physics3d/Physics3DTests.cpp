@@ -17,11 +17,15 @@ SceneObject& ObjectAt(Vec3 position)
     return object;
 }
 
-MeshPtr Sheet(float height)
+MeshPtr Sheet(float height, float stripWidth = 198)
 {
     auto mesh = std::make_shared<Mesh>();
-    mesh->vertices = {{-99, height, -99}, {-99, height, 99}, {99, height, 99}, {99, height, -99}};
-    mesh->triangles = {0, 1, 2, 0, 2, 3};
+    for (float x = -99; x < 99; x += stripWidth) {
+        const int s = static_cast<int>(mesh->vertices.size());
+        mesh->vertices.insert(mesh->vertices.end(),
+                              {{x, height, -99}, {x, height, 99}, {x + stripWidth, height, 99}, {x + stripWidth, height, -99}});
+        mesh->triangles.insert(mesh->triangles.end(), {s, s + 1, s + 2, s, s + 2, s + 3});
+    }
     return mesh;
 }
 
@@ -66,7 +70,8 @@ TEST(Physics3D, DebrisFliesFromABlastAtItsDepthAndSettlesOnTheRewrittenMesh)
     EXPECT_NEAR(near.Position().z, 1, 1e-3f);
     EXPECT_NEAR(far.Position().x, 20, 0.3f);
 
-    floor.SetMesh(Sheet(-30));
+    floor.SetMesh(Sheet(-30, 2));
+    EXPECT_NEAR(Physics3D::Raycast({{60.5f, 0, 0}, {1, -1, 0}}, 100).value().point.x, 90.5f, 1e-3f);
     RunSeconds(5);
     EXPECT_NEAR(near.Position().y, -29.8f, 0.1f);
 
