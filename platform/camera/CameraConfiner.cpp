@@ -90,9 +90,13 @@ Vec2 CameraConfiner::Correction(const Shot& shot, float aspect) const
     // The bounding box settles a rectangle; any other outline is left to push the corners back in, in turn.
     constexpr int kRounds = 4;
     Vec2 correction = withinLimits(Vec2(0));
-    for (int round = 0; round < kRounds; ++round)
+    for (int round = 0; round < kRounds; ++round) {
+        const Vec2 before = correction;
         for (const Vec2 corner : corners)
             correction = withinLimits(correction + WayInto(outline, corner + correction));
+        if (correction == before)
+            break;
+    }
     return correction;
 }
 

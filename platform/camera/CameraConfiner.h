@@ -11,7 +11,6 @@ class Collider2D;
 /// polygon, or else its bounding box. A view too large to fit along an axis is centred on it.
 class CameraConfiner final : public Component {
 public:
-    Collider2D* BoundingShape() const { return shape_; }
     /// Null lifts the limit.
     void SetBoundingShape(Collider2D* shape);
 

@@ -18,8 +18,6 @@ public:
 
     explicit CameraDirector(Setup setup) : setup_(setup) {}
 
-    CameraRig* LiveRig() const { return live_; }
-    bool IsBlending() const { return blend_.has_value(); }
     /// Goes straight to the best rig's shot, now.
     void Cut();
 

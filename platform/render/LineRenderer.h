@@ -27,7 +27,6 @@ public:
     int PointCount() const { return static_cast<int>(setup_.points.size()); }
     Vec3 Point(int index) const { return setup_.points.at(index); }
     void SetPoint(int index, Vec3 point) { setup_.points.at(index) = point; }
-    void SetPoints(std::vector<Vec3> points) { setup_.points = std::move(points); }
 
     Bounds WorldBounds() const override;
     Vec3 SortingPoint() const override { return WorldBounds().Center(); }
