@@ -70,7 +70,8 @@ std::optional<Image> Image::Decode(std::string_view bytes, Vec2 svgSize)
     Surface decoded = Own(nullptr);
     if (IMG_isPNG(stream.get()) || IMG_isJPG(stream.get()))
         decoded = Own(IMG_Load_RW(stream.get(), 0));
-    else if (IMG_isSVG(stream.get()))
+    // The SVG reader would draw what it finds of a file that was cut short, and call that a success.
+    else if (IMG_isSVG(stream.get()) && bytes.rfind("</svg>") != bytes.npos)
         decoded = Own(IMG_LoadSizedSVG_RW(stream.get(), RoundToInt(svgSize.x), RoundToInt(svgSize.y)));
     const Surface rgba = Own(decoded ? SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr);
     if (!rgba || rgba->w <= 0 || rgba->h <= 0)

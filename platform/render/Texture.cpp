@@ -77,9 +77,13 @@ const Image& Texture::Pixels()
 {
     if (painter_) {
         // A painter that throws leaves a clear texture, and is not asked again every frame.
-        const Painter painter = std::move(painter_);
-        SetPixels(Image(width_, height_));
-        SetPixels(painter());
+        const Painter painter = std::exchange(painter_, nullptr);
+        try {
+            SetPixels(painter());
+        } catch (...) {
+            SetPixels(Image(width_, height_));
+            throw;
+        }
     }
     return image_;
 }

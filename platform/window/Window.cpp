@@ -8,6 +8,7 @@
 #include "platform/render/Graphics.h"
 #include "platform/render/gl/Device.h"
 #include "platform/storage/DataNode.h"
+#include "platform/ui/text/Font.h"
 #include "platform/window/FramePacer.h"
 #include "platform/window/Letterbox.h"
 #include "platform/window/Pointers.h"
@@ -17,9 +18,6 @@
 namespace platform {
 namespace {
 
-constexpr int kPreferredHeight = 960;
-/// Left free on a small desktop for the window's title bar.
-constexpr int kDecorationHeight = 48;
 constexpr int kIconSize = 128;
 /// How often a minimised window looks whether another thread asked to quit.
 constexpr int kIdleWaitMs = 250;
@@ -41,15 +39,11 @@ try {
     Log::Warning(error.what());
 }
 
-void ShowAsPortrait(SDL_Window* window)
+bool HasDepth(const DrawList& list)
 {
-    int height = kPreferredHeight;
-    if (SDL_Rect desktop; SDL_GetDisplayUsableBounds(0, &desktop) == 0 && desktop.h < height + kDecorationHeight)
-        height = desktop.h == height ? height : desktop.h - kDecorationHeight;
-    SDL_SetWindowMinimumSize(window, 180, 320);
-    SDL_SetWindowSize(window, height * 9 / 16, height);
-    SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
-    SDL_ShowWindow(window);
+    return std::ranges::any_of(list.Passes(), [](const DrawList::Pass& pass) {
+        return std::ranges::any_of(pass.batches, &DrawList::Batch::depthTest);
+    });
 }
 
 /// The open window, from its first frame to the request to quit.
@@ -95,8 +89,11 @@ private:
     {
         list_.Clear();
         Graphics::CollectScreen(list_);
-        // Smooth edges are a luxury, and the first thing to go on a machine that cannot hold the frame rate.
-        device_.Present(list_, view_, Application::Display().antiAliasing > 0 || !pacer_.IsStruggling());
+        // Smooth edges are a luxury, and the first thing to go on a machine that cannot hold the frame rate. The flat
+        // pictures of start-up gain nothing by them, and show sooner without.
+        hasShownDepth_ = hasShownDepth_ || HasDepth(list_);
+        const bool canAffordSmoothing = Application::Display().antiAliasing > 0 || !pacer_.IsStruggling();
+        device_.Present(list_, view_, hasShownDepth_ && canAffordSmoothing);
     }
 
     void Measure()
@@ -192,6 +189,7 @@ private:
     Vec2 pixels_;
     Rect view_;
     int verticalSync_ = -1;
+    bool hasShownDepth_ = false;
 };
 
 } // namespace
@@ -204,10 +202,14 @@ int Window::Run(const Setup& setup, const std::function<void()>& start)
     int status = EXIT_SUCCESS;
     try {
         gl::Device& device = gl::Device::OpenOnDesktop(setup.title);
+        // Nothing can be played without text, so a broken typeface ends the run here.
+        for (const FontWeight weight : {FontWeight::SemiBold, FontWeight::ExtraBold})
+            Font::Get(weight);
         if (!setup.icon.empty())
             SetIcon(device.Window(), setup.icon);
         SDL_StopTextInput();
-        ShowAsPortrait(device.Window());
+        SDL_SetWindowMinimumSize(device.Window(), 180, 320);
+        SDL_ShowWindow(device.Window());
         AudioOutput::OpenDevice();
         Loop loop(device);
         start();

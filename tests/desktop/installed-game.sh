@@ -43,8 +43,11 @@ cmake --install "$build" --prefix "$sandbox/prefix" >/dev/null
 game_file=$sandbox/prefix/bin/tunnelbreak
 cd /
 
-env -u DISPLAY "$game_file" 2>"$sandbox/log" && fail "Without a display the game should not start."
-grep -q "cannot run" "$sandbox/log" || fail "Without a display the game should say why it cannot start."
+env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR "$game_file" 2>"$sandbox/log" && fail "Without a display the game should not start."
+[[ $(<"$sandbox/log") == "Tunnelbreak cannot run. There is no display to open a window on." ]] ||
+    fail "Without a display the game should say why it cannot start, and nothing else."
+MESA_GLES_VERSION_OVERRIDE=2.0 timeout 60 "$game_file" 2>"$sandbox/log" && fail "OpenGL ES 2 should not do."
+grep -q "does not offer OpenGL ES 3" "$sandbox/log" || fail "The game should say what the driver lacks."
 
 "$game_file" 2>"$sandbox/log" &
 game=$!

@@ -28,7 +28,7 @@ bool Play(tools::Session& session, std::istream& commands, bool stopAtFailure)
 } // namespace
 
 int main(int argc, char** argv)
-{
+try {
     tools::SessionOptions options;
     std::string script;
     const auto readClock = [&](const std::string& text) {
@@ -56,4 +56,7 @@ int main(int argc, char** argv)
         return Play(session, std::cin, false) ? 0 : 1;
     std::ifstream file(script);
     return Play(session, file, true) ? 0 : 1;
+} catch (const std::exception& error) {
+    std::cerr << error.what() << std::endl;
+    return 1;
 }

@@ -11,6 +11,11 @@ namespace platform::gl {
 namespace {
 
 constexpr Color kLetterbox = Color::Hex(0x1d1830);
+constexpr int kPreferredHeight = 960;
+/// Left free on a small desktop for the window's title bar.
+constexpr int kDecorationHeight = 48;
+/// Of the window that only carries the context.
+constexpr int kUnseenHeight = 64;
 
 std::unique_ptr<Device> openDevice;
 
@@ -19,6 +24,23 @@ bool HasFallenBackOnNoDisplay()
 {
     const std::string_view driver = SDL_GetCurrentVideoDriver();
     return (driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER");
+}
+
+int FirstHeight()
+{
+    SDL_Rect desktop;
+    if (SDL_GetDisplayUsableBounds(0, &desktop) != 0 || desktop.h == kPreferredHeight)
+        return kPreferredHeight;
+    const int room = desktop.h - kDecorationHeight;
+    // X11 counts a dense display in pixels, where the preferred size would be a miniature.
+    return room < kPreferredHeight ? room : room / kPreferredHeight * kPreferredHeight;
+}
+
+/// Wayland's library complains on standard error when it is tried outside a session that could have it.
+void SkipHopelessWayland()
+{
+    if (!SDL_getenv("XDG_RUNTIME_DIR") && !SDL_getenv("WAYLAND_DISPLAY") && !SDL_getenv("WAYLAND_SOCKET"))
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");
 }
 
 } // namespace
@@ -31,7 +53,9 @@ struct Device::Objects {
 
 Device::Context::Context(const std::string& title, bool onDesktop)
 {
-    if (!onDesktop) {
+    if (onDesktop) {
+        SkipHopelessWayland();
+    } else {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     }
@@ -47,7 +71,9 @@ Device::Context::Context(const std::string& title, bool onDesktop)
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 
     const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 64, 64, flags);
+    // A Wayland compositor places a window by the size it was made with, so that has to be the real one.
+    const int height = onDesktop ? FirstHeight() : kUnseenHeight;
+    window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, height * 9 / 16, height, flags);
     gl = window ? SDL_GL_CreateContext(window) : nullptr;
     if (!gl) {
         const std::string reason = SDL_GetError();

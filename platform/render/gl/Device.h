@@ -11,7 +11,7 @@ namespace platform::gl {
 /// The OpenGL ES 3 context, with the SDL window that it belongs to. There is at most one; it closes with the engine.
 class Device {
 public:
-    /// Opens the device on a desktop window, which starts hidden. Throws a `GraphicsError`.
+    /// Opens the device on a portrait window that suits the desktop, which starts hidden. Throws a `GraphicsError`.
     static Device& OpenOnDesktop(const std::string& title);
     /// The open device; without one, opens one that needs no display. Throws a `GraphicsError`.
     static Device& Current();

@@ -5,17 +5,27 @@
 namespace platform::gl {
 namespace {
 
+/// Rows go to the driver this many at a time, so that a large texture needs no second copy of itself.
+constexpr int kRowsInABand = 32;
+
 /// Filtering premultiplied pixels keeps clear ones from darkening the edges next to them.
+Color32 Premultiplied(Color32 pixel)
+{
+    if (pixel.a == 0 || pixel.a == 255)
+        return pixel.a == 0 ? Color32{0, 0, 0, 0} : pixel;
+    const auto scaled = [&](int channel) { return static_cast<std::uint8_t>((channel * pixel.a + 127) / 255); };
+    return {scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), pixel.a};
+}
+
 void UploadRows(const Image& image, Texture::Rows rows)
 {
-    std::vector<Color32> pixels(image.pixels.begin() + rows.first * image.width,
-                                image.pixels.begin() + rows.end * image.width);
-    for (Color32& pixel : pixels) {
-        const auto scaled = [&](int channel) { return static_cast<std::uint8_t>((channel * pixel.a + 127) / 255); };
-        pixel = {scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), pixel.a};
+    std::vector<Color32> band(kRowsInABand * image.width);
+    for (int top = rows.first; top < rows.end; top += kRowsInABand) {
+        const int height = std::min(kRowsInABand, rows.end - top);
+        std::ranges::transform(std::span(image.pixels).subspan(top * image.width, height * image.width), band.begin(),
+                               Premultiplied);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, image.width, height, GL_RGBA, GL_UNSIGNED_BYTE, band.data());
     }
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.first, image.width, rows.end - rows.first, GL_RGBA, GL_UNSIGNED_BYTE,
-                    pixels.data());
 }
 
 void SetSampling(const Texture& texture, bool isPattern)

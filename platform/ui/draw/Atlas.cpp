@@ -1,8 +1,12 @@
 #include "platform/ui/draw/Atlas.h"
 
+#include "platform/core/Log.h"
+
 namespace platform {
 namespace {
 
+/// The first texture is small, because the first frame has to wait for it.
+constexpr int kFirstSide = 1024;
 constexpr int kSide = 2048;
 constexpr int kGutter = 1;
 constexpr int kLargestGlyph = 400;
@@ -46,7 +50,10 @@ TextureRegion Atlas::Art(const std::string& path, Vec2 pixelSize)
     const std::tuple key(path, RoundedUp(pixelSize.x), RoundedUp(pixelSize.y));
     if (const auto found = art_.find(key); found != art_.end())
         return found->second;
-    const TextureRegion region = Insert(Image::Load(path, Vec2(std::get<1>(key), std::get<2>(key))));
+    // A broken file is reported once and leaves a gap; the rest of its canvas is still drawn.
+    Image image(1, 1);
+    Guarded([&] { image = Image::Load(path, Vec2(std::get<1>(key), std::get<2>(key))); });
+    const TextureRegion region = Insert(image);
     return art_[key] = region;
 }
 
@@ -82,13 +89,13 @@ TextureRegion Atlas::Insert(const Image& image)
         StartOver();
     const Image padded = WithGutter(image);
     const auto suits = [&](const Shelf& shelf) {
-        return shelf.used + padded.width <= kSide && padded.height <= shelf.height &&
+        return shelf.used + padded.width <= texture_->Width() && padded.height <= shelf.height &&
                shelf.height <= padded.height * 3 / 2 + 8;
     };
     auto shelf = std::ranges::find_if(shelves_, suits);
     if (shelf == shelves_.end()) {
         const int height = (padded.height + 7) / 8 * 8;
-        if (!shelves_.empty() && shelves_.back().top + shelves_.back().height + height > kSide)
+        if (!shelves_.empty() && shelves_.back().top + shelves_.back().height + height > texture_->Height())
             StartOver();
         const int top = shelves_.empty() ? 0 : shelves_.back().top + shelves_.back().height;
         shelf = shelves_.insert(shelves_.end(), {top, height, 0});
@@ -97,13 +104,15 @@ TextureRegion Atlas::Insert(const Image& image)
     texture_->Paste(padded, shelf->used, shelf->top);
     const Vec2 corner(shelf->used + kGutter, shelf->top + kGutter);
     shelf->used += padded.width;
-    return {texture_, Rect::FromMinMax(corner / Vec2(kSide), (corner + Vec2(image.width, image.height)) / Vec2(kSide))};
+    const Vec2 size = texture_->Size();
+    return {texture_, Rect::FromMinMax(corner / size, (corner + Vec2(image.width, image.height)) / size)};
 }
 
 void Atlas::StartOver()
 {
     // What this frame has drawn already keeps the old texture alive.
-    texture_ = Texture::Make(Image(kSide, kSide));
+    const int side = texture_ ? kSide : kFirstSide;
+    texture_ = Texture::Make(Image(side, side));
     shelves_.clear();
     art_.clear();
     glyphs_.clear();

@@ -231,6 +231,7 @@ TEST(Images, SurviveEncodingAndRefuseWhatIsNoImage)
     EXPECT_TRUE(Shows(drawn->At(20, 10), kBlue));
 
     EXPECT_FALSE(Image::Decode(""));
+    EXPECT_FALSE(Image::Decode(R"(<svg width="2" height="1"><rect width="2" height="1"/><re)"));
     EXPECT_FALSE(Image::Decode(image.EncodePng().substr(0, 40)));
     try {
         Texture::Load("missing/picture.svg");
