@@ -1,12 +1,14 @@
 #include "bench/Measuring.h"
 #include "game/level/LevelBase.h"
+#include "game/shell/feedback/SoundsManager.h"
 #include "platform/scene/Scenes.h"
+#include "platform/sdk/analytics/ReportingSdk.h"
 #include "tools/playtest/level/LevelUnderPlay.h"
 
 #include <nlohmann/json.hpp>
 
-#include <ctime>
 #include <fstream>
+#include <malloc.h>
 #include <unistd.h>
 
 using namespace platform;
@@ -16,72 +18,116 @@ namespace {
 
 constexpr int kLevels = 200;
 constexpr int kSettledAt = 20;
+/// Levels differ in size, so a stretch of them is compared by its smallest.
+constexpr int kStretch = 10;
+constexpr double kMegabyte = 1 << 20;
 
 double ResidentMegabytes()
 {
     double size = 0;
     double resident = 0;
     std::ifstream("/proc/self/statm") >> size >> resident;
-    return resident * sysconf(_SC_PAGESIZE) / (1 << 20);
+    return resident * sysconf(_SC_PAGESIZE) / kMegabyte;
 }
 
-/// Times every frame in the main thread's own processor time, which other programs hardly disturb.
-class FrameWatch : public Trackable {
-public:
-    std::vector<double> frames;
-    /// Of the frames in which a level was built or initialised.
-    double longestBuild = 0;
+double HeapMegabytes()
+{
+    const struct mallinfo2 heap = mallinfo2();
+    return (heap.uordblks + heap.hblkhd) / kMegabyte;
+}
 
-    explicit FrameWatch(tools::Session& session) { session.OnFrame.Subscribe(this, &FrameWatch::Session_OnFrame); }
+/// The largest of the values it is offered, and the level that it came from.
+struct Worst {
+    double value = 0;
+    std::string level;
+
+    void Offer(double candidate, const std::string& from)
+    {
+        if (candidate > value)
+            *this = {candidate, from};
+    }
+};
+
+/// Times the changes of level: the frame that first shows a new one, with the frame before, which built it.
+class BuildWatch : public Trackable {
+public:
+    Worst longest;
+
+    explicit BuildWatch(tools::Session& session) : watch_(session, FrameWatch::Clock::Thread)
+    {
+        session.OnFrame.Subscribe(this, &BuildWatch::Session_OnFrame);
+    }
 
 private:
-    static double Now()
-    {
-        timespec now{};
-        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-        return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
-    }
-
     void Session_OnFrame()
     {
-        frames.push_back(Now() - last_);
+        std::vector<double>& frames = watch_.frames;
+        if (frames.size() > 2)
+            frames.erase(frames.begin());
         game::level::LevelBase* const level = tools::FindLevel();
-        if (level && level != level_ && frames.size() > 1)
-            longestBuild = std::max(longestBuild, frames.back() + frames.end()[-2]);
+        if (level && level != level_)
+            longest.Offer(frames.front() + frames.back(), level->Name());
         level_ = level;
-        last_ = Now();
     }
 
-    double last_ = Now();
+    FrameWatch watch_;
     Ref<game::level::LevelBase> level_ = tools::FindLevel();
 };
+
+/// From the start screen to the win; the screens between levels would only thin the slow frames out.
+double Frame99OfPlay(tools::Session& session)
+{
+    const FrameWatch watch(session, FrameWatch::Clock::Thread);
+    tools::PlayToWin(session);
+    return Percentile(watch.frames, 0.99);
+}
+
+void AddGrowth(Figures& figures, const std::string& name, std::span<const double> afterEachLevel, int since,
+               double budgetPercent)
+{
+    const auto at = [&](int level) { return std::ranges::min(afterEachLevel.subspan(level - kStretch, kStretch)); };
+    for (const int level : {kSettledAt, kLevels / 2, kLevels})
+        figures.Add(fmt::format("{}_at_{:03}", name, level), at(level));
+    figures.AddAtMost(fmt::format("{}_percent_since_{:03}", name, since), 100 * (at(kLevels) / at(since) - 1),
+                      budgetPercent);
+}
+
+void PlayCampaign(Figures& figures)
+{
+    tools::Session session;
+    // The driver's own records of these grow without end, and are not the game's.
+    sdk::ReportingSdk::OnReport.Clear();
+    game::SoundsManager::OnSoundPlayed.Clear();
+    session.Do("next");
+
+    const BuildWatch builds(session);
+    Worst frame99;
+    std::vector<double> resident;
+    std::vector<double> heap;
+    std::vector<double> objects;
+    for (int played = 0; played < kLevels; ++played) {
+        const std::string level = tools::CurrentLevel().Name();
+        frame99.Offer(Frame99OfPlay(session), level);
+        session.Do("next");
+        resident.push_back(ResidentMegabytes());
+        heap.push_back(HeapMegabytes());
+        objects.push_back(Scenes::ObjectCount());
+    }
+
+    figures.AddAtMost("frame_p99_ms", frame99.value, 2);
+    figures.AddAtMost("level_build_ms", builds.longest.value, 50);
+    figures.AddAtMost("most_resident_mb", std::ranges::max(resident), 150);
+    AddGrowth(figures, "resident_mb", resident, kSettledAt, 10);
+    AddGrowth(figures, "objects", objects, kSettledAt, 10);
+    // The heap shows a slow leak first, but only once the pools have met every kind of effect.
+    AddGrowth(figures, "heap_mb", heap, kLevels / 2, 5);
+    figures.Note(fmt::format("slowest frames: {}; slowest build: {}", frame99.level, builds.longest.level));
+}
 
 /// Wins level after level without drawing: the cost of frames and of building levels, and whether anything piles up.
 void Campaign(benchmark::State& state)
 {
-    tools::Session& session = Game();
-    FrameWatch watch(session);
-    double heaviest = 0;
-    double mostMemory = 0;
-    for (auto _ : state) {
-        for (int level = 1; level <= kLevels; ++level) {
-            const std::string name = session.Do("state")["level"];
-            watch.frames.clear();
-            session.Do("win");
-            if (const double slow = Percentile(watch.frames, 0.99); slow > heaviest) {
-                heaviest = slow;
-                state.SetLabel("heaviest: " + name);
-            }
-            mostMemory = std::max(mostMemory, ResidentMegabytes());
-            if (level == kSettledAt || level == kLevels / 2 || level == kLevels) {
-                state.counters[fmt::format("mb_at_{}", level)] = ResidentMegabytes();
-                state.counters[fmt::format("objects_at_{}", level)] = Scenes::ObjectCount();
-            }
-        }
-    }
-    Report(state, "frame_p99_ms", heaviest, 2);
-    Report(state, "level_build_ms", watch.longestBuild, 50);
-    Report(state, "most_mb", mostMemory, 150);
+    MeasureApart(state, PlayCampaign);
 }
 
 BENCHMARK(Campaign)->Iterations(1)->Unit(benchmark::kSecond);

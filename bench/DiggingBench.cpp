@@ -4,6 +4,8 @@
 #include "platform/physics2d/Physics2D.h"
 #include "platform/scene/SceneObject.h"
 
+#include <nlohmann/json.hpp>
+
 using namespace game;
 using namespace bench;
 
@@ -14,6 +16,7 @@ constexpr float kStep = 0.5f;
 constexpr float kRadius = 2.3f;
 /// Each pass digs one winding tunnel from the top of the region to its bottom, at a brisk finger's pace.
 constexpr int kFramesToATunnel = 300;
+constexpr int kTunnels = 5;
 /// Well clear of the level that the game has started with.
 constexpr Vec3 kOrigin{200, 0, 0};
 constexpr double kBudget = 4;
@@ -53,17 +56,18 @@ void PlainPass(const level::DensityMap& map, std::vector<Vec3>& vertices, std::v
 }
 
 /// One frame of digging (cut, face, walls and 2D collider), each followed by a plain pass over the same densities.
-void DiggingFrame(benchmark::State& state)
+void DigTunnels(Figures& figures)
 {
-    tools::Session& session = Game();
+    tools::Session session;
+    session.Do("next");
 
     Ref<level::RegionGenerator> region;
     std::vector<Vec3> vertices;
     std::vector<int> triangles;
     std::vector<double> digging;
     std::vector<double> plain;
-    for (auto _ : state) {
-        const int frame = static_cast<int>(digging.size()) % kFramesToATunnel;
+    for (int dug = 0; dug < kTunnels * kFramesToATunnel; ++dug) {
+        const int frame = dug % kFramesToATunnel;
         if (frame == 0) {
             if (region)
                 region->GetObject().Destroy();
@@ -78,14 +82,18 @@ void DiggingFrame(benchmark::State& state)
         }));
         plain.push_back(MillisecondsFor([&] { PlainPass(region->Map(), vertices, triangles); }));
         benchmark::DoNotOptimize(triangles.data());
-        state.SetIterationTime(digging.back() / 1000);
     }
 
-    region->GetObject().Destroy();
-    state.counters["plain_pass_ms"] = Percentile(plain, 0.5);
-    Report(state, "times_plain_pass", Percentile(digging, 0.5) / Percentile(plain, 0.5), kBudget);
+    figures.Add("digging_ms", Percentile(digging, 0.5));
+    figures.Add("plain_pass_ms", Percentile(plain, 0.5));
+    figures.AddAtMost("times_plain_pass", Percentile(digging, 0.5) / Percentile(plain, 0.5), kBudget);
 }
 
-BENCHMARK(DiggingFrame)->UseManualTime()->Iterations(5 * kFramesToATunnel)->Unit(benchmark::kMillisecond);
+void DiggingFrame(benchmark::State& state)
+{
+    MeasureApart(state, DigTunnels);
+}
+
+BENCHMARK(DiggingFrame)->Iterations(1)->Unit(benchmark::kSecond);
 
 } // namespace

@@ -2,6 +2,8 @@
 #include "platform/device/Application.h"
 #include "platform/engine/Engine.h"
 #include "platform/input/Input.h"
+#include "platform/scene/Scenes.h"
+#include "platform/scene/Transform.h"
 #include "platform/storage/Preferences.h"
 #include "tools/playtest/Session.h"
 
@@ -10,6 +12,25 @@
 using namespace platform;
 
 namespace tools {
+namespace {
+
+void CountTree(const Transform& node, const std::string& path, int depth, JsonValue& counts)
+{
+    counts[path] = counts.value(path, 0) + 1;
+    for (const Transform* child : node.Children())
+        CountTree(*child, depth > 0 ? path + "/" + child->Name() : path, depth - 1, counts);
+}
+
+/// Live objects by the first `depth` names of their paths.
+JsonValue Census(int depth)
+{
+    JsonValue counts = JsonValue::object();
+    for (const Transform* root : Scenes::Roots())
+        CountTree(*root, root->Name(), depth - 1, counts);
+    return counts;
+}
+
+} // namespace
 
 /// Time, raw input, the application's life and what it has stored and logged.
 void AddDeviceCommands(Session& session)
@@ -40,6 +61,9 @@ void AddDeviceCommands(Session& session)
     });
     session.AddCommand(
         "prefs", [](Arguments&, JsonValue& answer) { answer["prefs"] = JsonValue::parse(Preferences::ToJson()); });
+    session.AddCommand("census", [](Arguments& arguments, JsonValue& answer) {
+        answer["objects"] = Census(RoundToInt(arguments.NumberOr(3)));
+    });
     session.AddCommand("errors", [&](Arguments&, JsonValue& answer) { answer["errors"] = session.Errors(); });
     session.AddCommand("expect no-errors", [&](Arguments&, JsonValue&) {
         if (const auto errors = session.Errors(); !errors.empty())

@@ -43,20 +43,6 @@ private:
     Ref<game::level::LevelBase> level_;
 };
 
-void WinLevel(Session& session)
-{
-    session.Do("next");
-    JsonValue outcome = session.Do("solve")["outcome"];
-    if (outcome == "shop") {
-        session.Do("until button closeButton");
-        session.Do("tap closeButton");
-        outcome = session.Do("solve")["outcome"];
-    }
-    if (outcome != "won")
-        throw CommandError(fmt::format("{} was not won", session.Do("state")["level"].dump()));
-    session.Do("next");
-}
-
 } // namespace
 
 /// Choosing a level, digging in it and solving it.
@@ -73,8 +59,11 @@ void AddLevelCommands(Session& session)
         solver->Solve(answer);
     });
     session.AddCommand("win", [&](Arguments& arguments, JsonValue&) {
-        for (int levels = RoundToInt(arguments.NumberOr(1)); levels > 0; --levels)
-            WinLevel(session);
+        for (int levels = RoundToInt(arguments.NumberOr(1)); levels > 0; --levels) {
+            session.Do("next");
+            PlayToWin(session);
+            session.Do("next");
+        }
     });
 }
 

@@ -73,7 +73,8 @@ Device::Context::Context(const std::string& title, bool onDesktop)
     const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     // A Wayland compositor places a window by the size it was made with, so that has to be the real one.
     const int height = onDesktop ? FirstHeight() : kUnseenHeight;
-    window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, height * 9 / 16, height, flags);
+    window =
+        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, height * 9 / 16, height, flags);
     gl = window ? SDL_GL_CreateContext(window) : nullptr;
     if (!gl) {
         const std::string reason = SDL_GetError();

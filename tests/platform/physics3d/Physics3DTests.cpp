@@ -22,8 +22,9 @@ MeshPtr Sheet(float height, float stripWidth = 198)
     auto mesh = std::make_shared<Mesh>();
     for (float x = -99; x < 99; x += stripWidth) {
         const int s = static_cast<int>(mesh->vertices.size());
-        mesh->vertices.insert(mesh->vertices.end(),
-                              {{x, height, -99}, {x, height, 99}, {x + stripWidth, height, 99}, {x + stripWidth, height, -99}});
+        mesh->vertices.insert(
+            mesh->vertices.end(),
+            {{x, height, -99}, {x, height, 99}, {x + stripWidth, height, 99}, {x + stripWidth, height, -99}});
         mesh->triangles.insert(mesh->triangles.end(), {s, s + 1, s + 2, s, s + 2, s + 3});
     }
     return mesh;

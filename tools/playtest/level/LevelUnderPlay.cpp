@@ -12,7 +12,9 @@
 #include "game/ui/IUiManager.h"
 #include "game/ui/UiScreenManager.h"
 #include "platform/storage/Preferences.h"
-#include "tools/playtest/Arguments.h"
+#include "tools/playtest/Session.h"
+
+#include <nlohmann/json.hpp>
 
 using namespace game;
 
@@ -61,6 +63,18 @@ level::LevelBase& CurrentLevel()
 const content::LevelSource& SourceOf(const level::LevelBase& level)
 {
     return *level.GetObject().Get<content::LevelSource>();
+}
+
+void PlayToWin(Session& session)
+{
+    JsonValue outcome = session.Do("solve")["outcome"];
+    if (outcome == "shop") {
+        session.Do("until button closeButton");
+        session.Do("tap closeButton");
+        outcome = session.Do("solve")["outcome"];
+    }
+    if (outcome != "won")
+        throw CommandError(fmt::format("{} was not won", session.Do("state")["level"].dump()));
 }
 
 bool IsShopOpen()

@@ -19,6 +19,10 @@ game::level::LevelBase* FindLevel();
 game::level::LevelBase& CurrentLevel();
 const content::LevelSource& SourceOf(const game::level::LevelBase& level);
 
+/// From the start screen, plays the recorded solution, closing a shop on the way. Anything but a win is a
+/// `CommandError`.
+void PlayToWin(Session& session);
+
 /// Whether the booth of a shop level has stopped the game for its screen.
 bool IsShopOpen();
 
