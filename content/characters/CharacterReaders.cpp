@@ -44,6 +44,8 @@ void ReadPrisoner(const ObjectSite& site)
         .At(-0.62f, kProud - 0.1f, world::kBackWallZ - kDepth / 2)
         .Repeat(3, {0.62f, 0, 0})
         .Paint(0xb07a45, 0xdcab6b);
+    bunk.Capsule({0.82f, 0, 1.9f}, {0.82f, 1.5f, world::kBackWallZ}, 0.05f).Sides(5).Mirror().Paint(0xa9b2c8);
+    bunk.Sphere(0.13f).Sides(6).At(0.82f, 1.5f, world::kBackWallZ - 0.08f).Mirror().Paint(0x8d96b0);
     bunk.AddTo(site.object.AddChild("Bunk"));
 }
 

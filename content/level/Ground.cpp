@@ -1,5 +1,6 @@
 #include "content/level/Ground.h"
 
+#include "content/level/GroundEdges.h"
 #include "content/level/WorldScale.h"
 #include "game/level/digging/MeshGenerator.h"
 #include "game/level/digging/RegionGenerator.h"
@@ -87,13 +88,22 @@ void AddRockCollider(SceneObject& parent, const Outline& outline, level::StaticO
     object.Add<level::SceneObjectTyper>({.objectType = level::SceneObjectType::LevelBorder, .target = &obstacle});
 }
 
-void AddRockShape(Model& model, const Outline& outline)
+Shape& AddRockShape(Model& model, const Outline& outline)
 {
     constexpr float kFront = -0.35f;
     // Drawn a little proud, so that it hides a floor of ground at the same height.
     constexpr float kProud = 0.03f;
-    model.Extrude(RoundedOutline(outline, 0.3f, 2), world::kBackWallZ - kFront, 0.16f)
+    return model.Extrude(RoundedOutline(outline, 0.3f, 2), world::kBackWallZ - kFront, 0.16f)
         .At(0, kProud, (world::kBackWallZ + kFront) / 2);
+}
+
+/// Rock stands proud of the ground, and a hard shadow says so.
+void AddRockShadows(SceneObject& parent, const std::vector<Outline>& rocks)
+{
+    Model shadows;
+    for (const Outline& outline : rocks)
+        shadows.Extrude(RoundedOutline(outline, 0.3f, 2), 0.01f).Cut(kForward).At(0.14f, -0.3f, world::kFaceZ - 0.05f);
+    shadows.AddTo(parent.AddChild("RockShadows"), Material::Transparent(Color::Hex(0x3a1420).WithAlpha(0.3f)));
 }
 
 } // namespace
@@ -101,12 +111,13 @@ void AddRockShape(Model& model, const Outline& outline)
 level::RegionGenerator& BuildRegion(SceneObject& object, int width, int height, float step)
 {
     object.SetLayer(Layers::kGround);
-    object.Add<MeshRenderer>();
+    const auto& face = object.Add<MeshRenderer>();
     auto& collider = object.Add<PolygonCollider2D>({});
     SceneObject& walls = object.AddChild("Walls");
     walls.AddChild("Collision");
     auto& wallsRenderer = walls.Add<MeshRenderer>({.material = Material::TunnelWall(world::kBackWallZ)});
     object.Add<level::MeshGenerator>({.walls = &wallsRenderer, .wallCollider = &collider});
+    AddGroundEdges(object, face, wallsRenderer);
     auto& region = object.Add<level::RegionGenerator>({.scale = step, .width = width, .height = height});
     object.Add<level::SceneObjectTyper>({.objectType = level::SceneObjectType::Ground, .target = &region});
     return region;
@@ -137,9 +148,11 @@ void BuildRock(SceneObject& root, const LevelFile& file, float galleryHeight)
     Model model;
     for (const Outline& outline : file.rocks)
         AddRockShape(model, outline);
-    AddRockShape(model, bedrock);
+    AddRockShape(model, bedrock).Paint(0x00000c, 0xdcdce4);
     AddRockShape(model, BoxOutline({-kBeyond, road - 1}, {0, kParapet}));
     AddRockShape(model, BoxOutline({file.width, road + galleryHeight}, {right, kParapet}));
+
+    AddRockShadows(root, file.rocks);
 
     SceneObject& rock = root.AddChild("Rock");
     rock.SetLayer(Layers::kObstacle);

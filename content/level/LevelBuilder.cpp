@@ -6,6 +6,7 @@
 #include "content/level/Ground.h"
 #include "content/level/ObjectReaders.h"
 #include "content/level/Prisons.h"
+#include "content/level/Road.h"
 #include "content/level/WorldScale.h"
 #include "content/objects/SetPieces.h"
 #include "game/level/LevelBonus.h"
@@ -17,15 +18,12 @@
 #include "game/level/finish/LevelEndObject.h"
 #include "game/level/objects/SceneObjectTyper.h"
 #include "game/level/objects/car/InGameCar.h"
-#include "platform/model/Model.h"
 #include "platform/physics2d/Collider2D.h"
 
 namespace content {
 namespace {
 
 using level::LevelCategoryType;
-
-constexpr float kGalleryHeight = 5.5f;
 
 PolygonCollider2D& BuildBorder(SceneObject& root, const Rect& bounds)
 {
@@ -68,35 +66,6 @@ std::vector<Ref<Transform>> BuildCell(SceneObject& root, const LevelFile& file)
     prison.Add<level::Prison>({.modelRoot = &prison.AddChild("Model").GetTransform(), .charactersAnchors = anchors});
     BuildOpeningRig(prison, *anchors.front());
     return anchors;
-}
-
-/// Asphalt with a dashed line, lamps on the back wall, and arrows to the way out.
-void BuildRoad(SceneObject& root, const LevelFile& file)
-{
-    const float left = file.roadX;
-    const float length = file.width + 4 - left;
-    const float back = world::kBackWallZ;
-    const auto count = [&](float spacing) { return static_cast<int>(length / spacing); };
-
-    Model road;
-    road.Box({length, 0.5f, back + 0.5f}, 0.06f).At(left + length / 2, -0.2f, back / 2 - 0.25f).Paint(0x4c5068);
-    road.Box({length, 0.3f, 0.2f})
-        .Stripes(0x6d7390, 2 * count(2), Axis::X)
-        .At(left + length / 2, -0.55f, -0.45f)
-        .Paint(0xe9ebf2);
-    road.Box({1.1f, 0.02f, 0.2f}).At(left + 1.2f, 0.06f, 1.5f).Repeat(count(2.2f), {2.2f, 0, 0}).Paint(0xf2efe0);
-    road.Box({length, 1.2f, 0.15f}).At(left + length / 2, 0.6f, back - 0.1f).Paint(0x62688a, 0x8188a8);
-    road.Extrude({{0, 0}, {0.3f, 0}, {0.7f, 0.35f}, {0.3f, 0.7f}, {0, 0.7f}, {0.4f, 0.35f}}, 0.04f)
-        .At(left + 1, 0.28f, back - 0.2f)
-        .Repeat(count(1.5f), {1.5f, 0, 0})
-        .Paint(0xb9c0da);
-    road.Box({1.2f, 0.42f, 0.3f}, 0.1f).At(left + 2.5f, 3.1f, back - 0.1f).Repeat(count(5), {5, 0, 0}).Paint(0x3d4158);
-    road.Box({0.95f, 0.22f, 0.3f}, 0.08f)
-        .At(left + 2.5f, 3.08f, back - 0.2f)
-        .Repeat(count(5), {5, 0, 0})
-        .Paint(0xfff0b8)
-        .Glowing();
-    road.AddTo(root.AddChild("Road", {0, -file.depth, 0}));
 }
 
 void BuildLevelEnd(SceneObject& root, const LevelFile& file)

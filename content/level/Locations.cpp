@@ -25,6 +25,7 @@ std::shared_ptr<Asset> LoadPalette(CustomColorSchemeType type)
     const DataNode data = DataNode::Load("scenery/palettes.json")[EnumName(type)];
     const auto scheme = std::make_shared<level::CustomColorScheme>();
     scheme->groundColor = data["ground"].As<Color>();
+    scheme->turfColor = data["turf"].As<Color>();
     scheme->prisonColor = data["prison"].As<Color>();
     scheme->groundBackgroundColor = data["groundBackground"].As<Color>();
     scheme->topBackgroundColor = data["topBackground"].As<Color>();

@@ -1,6 +1,13 @@
 #include "content/ui/screens/Hints.h"
 
+#include "content/level/LevelFile.h"
+#include "game/level/LevelBase.h"
+#include "game/level/LevelManager.h"
+#include "game/level/camera/CameraManager.h"
+#include "game/shell/managers/IGameManager.h"
+#include "game/ui/IUiManager.h"
 #include "platform/animation/ClipPlayer.h"
+#include "platform/device/Screen.h"
 
 namespace content {
 namespace {
@@ -14,20 +21,38 @@ constexpr float kDragEnd = 0.74f;
 
 Vec2 PathPoint(float progress)
 {
-    // It starts right under the cell, since only a tunnel that reaches its floor lets anybody out.
-    return {-210 + 340 * progress * progress, 370 - 430 * progress - 40 * std::sin(progress * kPi)};
+    return {340 * progress * progress, -430 * progress - 40 * std::sin(progress * kPi)};
 }
+
+/// Keeps the hinted stroke right under the cell, since only a tunnel that reaches its floor lets anybody out, and
+/// bends it towards the middle of the screen.
+class CellFollower final : public Component {
+    void OnLateUpdate() override
+    {
+        const level::LevelBase* level = Game().Level()->CurrentLevel();
+        const LevelSource* source = level ? level->GetObject().Get<LevelSource>() : nullptr;
+        if (!source)
+            return;
+        const Vec2 onScreen(Game().Camera()->MainCamera()->WorldToScreenPoint({source->File().cellX, -0.8f, 0}));
+        const Camera& camera = ui::Ui().UiCamera();
+        Transform& stroke = GetTransform();
+        stroke.SetPosition(camera.ScreenToWorldPoint({onScreen, camera.WorldToScreenPoint(stroke.Position()).z}));
+        stroke.SetLocalScale({onScreen.x > 0.55f * Screen::Width() ? -1 : 1, 1, 1});
+    }
+};
 
 } // namespace
 
 SceneObject& AddHintSlot(ScreenFrame& frame)
 {
-    return frame.Slot(Placement::Centered({0, -170}, {900, 760}), Entrance::Pop, 0.1f);
+    return frame.Slot(Placement::Centered({0, -170}, {900, 760}), Entrance::FromBottom, 0.1f);
 }
 
-SceneObject& AddDragHint(SceneObject& parent, std::string caption)
+SceneObject& AddDragHint(SceneObject& parent, std::string caption, const Placement& captionPlace)
 {
     SceneObject& hint = AddNode(parent, "DragHint");
+    SceneObject& stroke = AddNode(hint, "Stroke", {});
+    stroke.Add<CellFollower>();
     Clip clip = Clip(1.9f).Looping();
     std::vector<Keys::Key> handX;
     std::vector<Keys::Key> handY;
@@ -35,7 +60,7 @@ SceneObject& AddDragHint(SceneObject& parent, std::string caption)
         const float progress = static_cast<float>(i) / (kDots - 1);
         const float time = Lerp(kDragStart, kDragEnd, progress);
         SceneObject& dot =
-            AddSprite(hint, Art("circle"), Placement::Centered(PathPoint(progress), {26, 26})).GetObject();
+            AddSprite(stroke, Art("circle"), Placement::Centered(PathPoint(progress), {26, 26})).GetObject();
         dot.SetName(fmt::format("Dot{}", i));
         clip.Scale(dot.Name(), {{time - 0.02f, 0}, {time + 0.06f, 1, Ease::OutBack}, {0.88f, 1}, {1, 0, Ease::InQuad}});
         handX.emplace_back(time, PathPoint(progress).x);
@@ -43,14 +68,14 @@ SceneObject& AddDragHint(SceneObject& parent, std::string caption)
     }
 
     // The pivot is the fingertip.
-    AddIcon(hint, "hand", {.pivot = {0.39f, 0.93f}, .size = {190, 190}}).GetTransform().SetLocalEulerAngles({0, 0, 22});
+    AddIcon(stroke, "hand", {.pivot = {0.39f, 0.93f}, .size = {190, 190}}).GetTransform().SetLocalEulerAngles({0, 0, 22});
     clip.MoveX("hand", Keys(std::move(handX)))
         .MoveY("hand", Keys(std::move(handY)))
         .Scale("hand", {{0, 1.25f}, {kDragStart, 1}, {kDragEnd + 0.04f, 1}, {1, 1.25f}})
         .Fade<Picture>("hand", {{0, 0}, {0.1f, 1}, {0.86f, 1}, {0.98f, 0}});
-    hint.Add<ClipPlayer>({.clip = std::move(clip), .playsOnEnable = true});
+    stroke.Add<ClipPlayer>({.clip = std::move(clip), .playsOnEnable = true});
 
-    Pulse(AddTitle(hint, std::move(caption), 84, Placement::Centered({0, -300}, {900, 100})).GetObject());
+    Pulse(AddTitle(hint, std::move(caption), 84, captionPlace).GetObject());
     return hint;
 }
 

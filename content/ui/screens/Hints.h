@@ -4,9 +4,10 @@
 
 namespace content {
 
-/// The place for a hint, in which its path begins under the cell of a level's opening shot.
+/// The place for a hint's caption.
 SceneObject& AddHintSlot(kit::ScreenFrame& frame);
-/// A hand that drags down a dotted path again and again, over a caption.
-SceneObject& AddDragHint(SceneObject& parent, std::string caption);
+/// A hand that drags down a dotted path from the cell again and again, with a caption.
+SceneObject& AddDragHint(SceneObject& parent, std::string caption,
+ const Placement& captionPlace = Placement::Centered({0, -300}, {900, 100}));
 
 } // namespace content

@@ -72,13 +72,15 @@ void BuildGameScreen(SceneObject& root)
         AddButton(corner, "restartButton", Placement::Fill(), {.icon = "restart", .isRound = true}).button;
     AddLevelCounter(frame);
     SceneObject& hint = AddHintSlot(frame);
+    // Lower down, the words would cover the car that they speak of.
+    const Placement besideTheStroke = Placement::Centered({250, 400}, {520, 200});
     SceneObject& praise = AddNode(frame.Content(), "Praise", Placement::At(anchor::kTop, {0, -320}, {}));
 
     root.Add<ui::GameScreen>(
         {.restartButton = &restart,
          .restartButtonRoot = &restart.GetObject(),
          .finishButton = &AddFinishButton(frame),
-         .startTutorialRoot = &AddDragHint(hint, "DIG TO THE CAR " + InlineIcon("car")),
+         .startTutorialRoot = &AddDragHint(hint, "DIG TO\nTHE CAR " + InlineIcon("car"), besideTheStroke),
          .perfectsController = &praise.Add<level::PerfectsController>({.perfectAnchor = &praise.GetTransform()}),
          .keysByNumber = AddKeySlots(frame)});
     frame.Finish();

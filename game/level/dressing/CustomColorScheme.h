@@ -9,6 +9,8 @@ namespace game::level {
 struct CustomColorScheme final : Asset {
     /// The diggable ground, its walls and its dust.
     Color groundColor;
+    /// What grows or lies on its surface.
+    Color turfColor;
     Color prisonColor;
     /// The wall behind the tunnels.
     Color groundBackgroundColor;
