@@ -43,9 +43,9 @@ void ReadPrisoner(const ObjectSite& site)
     bunk.Box({0.58f, 0.2f, kDepth}, 0.05f)
         .At(-0.62f, kProud - 0.1f, world::kBackWallZ - kDepth / 2)
         .Repeat(3, {0.62f, 0, 0})
-        .Paint(0xb07a45, 0xdcab6b);
-    bunk.Capsule({0.82f, 0, 1.9f}, {0.82f, 1.5f, world::kBackWallZ}, 0.05f).Sides(5).Mirror().Paint(0xa9b2c8);
-    bunk.Sphere(0.13f).Sides(6).At(0.82f, 1.5f, world::kBackWallZ - 0.08f).Mirror().Paint(0x8d96b0);
+        .Paint(0x7a4c2c, 0xa06c40);
+    bunk.Capsule({0.82f, 0, 1.9f}, {0.82f, 1.5f, world::kBackWallZ}, 0.05f).Sides(5).Mirror().Paint(0x6a6680);
+    bunk.Sphere(0.13f).Sides(6).At(0.82f, 1.5f, world::kBackWallZ - 0.08f).Mirror().Paint(0x6a6680);
     bunk.AddTo(site.object.AddChild("Bunk"));
 }
 
@@ -82,11 +82,12 @@ Model SignModel(float side)
 {
     Outline arrow{{-0.55f, -0.15f}, {0.02f, -0.15f}, {0.02f, -0.44f}, {0.62f, 0},
                   {0.02f, 0.44f},   {0.02f, 0.15f},  {-0.55f, 0.15f}};
+    constexpr float kMiddle = 1.55f;
     Model sign;
     sign.Cylinder(0.09f, 1.3f).At(0, 0.65f, 0.1f).Paint(0x77839c, 0xb4bfd3);
-    sign.Cylinder(0.95f, 0.14f, 0.04f).Along(Axis::Z).Sides(20).At(0, 1.9f).Paint(0xf6f9ff);
-    sign.Cylinder(0.84f, 0.2f).Along(Axis::Z).Sides(20).At(0, 1.9f).Paint(0x1f83f0).Glossy();
-    sign.Extrude(std::move(arrow), 0.28f).Turn(0, 0, side < 0 ? 180 : 0).At(0, 1.9f).Paint(0xffffff).Glowing();
+    sign.Cylinder(0.95f, 0.14f, 0.04f).Along(Axis::Z).Sides(20).At(0, kMiddle).Paint(0xf6f9ff);
+    sign.Cylinder(0.84f, 0.2f).Along(Axis::Z).Sides(20).At(0, kMiddle).Paint(0x1f83f0).Glossy();
+    sign.Extrude(std::move(arrow), 0.28f).Turn(0, 0, side < 0 ? 180 : 0).At(0, kMiddle).Paint(0xffffff).Glowing();
     return sign;
 }
 
@@ -95,7 +96,7 @@ void ReadChanger(const ObjectSite& site)
     const DirectionType direction = ReadDirection(site.data["direction"], "left");
     const Vec2 size = site.data["size"].Or(Vec2(1.6f, 3));
     site.OpenRoom(-1.5f, 1.5f, kRoomHeight);
-    SignModel(level::ToVector(direction).x).AddTo(site.object.AddChild("Sign", {0, 0, world::kActorZ + 1}));
+    SignModel(level::ToVector(direction).x).AddTo(site.object.AddChild("Sign", {0, 0, world::kActorZ + 0.8f}));
     SceneObject& zone = site.object.AddChild("Zone");
     AddZone(zone, size, zone.Add<level::DirectionChanger>({.direction = direction}));
 }

@@ -18,6 +18,26 @@ struct Edge {
     Vec2 toNormal;
 };
 
+bool IsInGround(Vec2 point, std::span<const Edge> edges)
+{
+    const auto liesToTheRight = [point](const Edge& edge) {
+        return (edge.from.y > point.y) != (edge.to.y > point.y) &&
+               Lerp(edge.from.x, edge.to.x, (point.y - edge.from.y) / (edge.to.y - edge.from.y)) > point.x;
+    };
+    return std::ranges::count_if(edges, liesToTheRight) % 2 == 1;
+}
+
+/// An outline may run either way round, so its walls' normals may point into the ground.
+void SmoothNormals(std::span<Edge> outline, std::span<const Edge> all)
+{
+    const Edge longest = std::ranges::max(outline, {}, [](const Edge& e) { return glm::distance(e.from, e.to); });
+    const float outward = IsInGround((longest.from + longest.to) / 2.0f + longest.toNormal * 0.01f, all) ? -1 : 1;
+    for (size_t i = 0; i < outline.size(); ++i) {
+        Edge& next = outline[(i + 1) % outline.size()];
+        outline[i].toNormal = next.fromNormal = Normalized(outline[i].toNormal + next.fromNormal) * outward;
+    }
+}
+
 std::vector<Edge> EdgesOf(const MeshRenderer& walls)
 {
     constexpr size_t kCornersToAWall = 4;
@@ -29,12 +49,10 @@ std::vector<Edge> EdgesOf(const MeshRenderer& walls)
         edges.push_back({origin + Vec2(mesh->vertices[i]), origin + Vec2(mesh->vertices[i + 1]), normal, normal});
     }
 
-    size_t first = 0;
-    for (size_t i = 0; i < edges.size(); ++i) {
-        const bool closesOutline = i + 1 == edges.size() || edges[i + 1].from != edges[i].to;
-        Edge& next = edges[closesOutline ? std::exchange(first, i + 1) : i + 1];
-        edges[i].toNormal = next.fromNormal = Normalized(edges[i].toNormal + next.fromNormal);
-    }
+    auto first = edges.begin();
+    for (auto edge = first; edge != edges.end(); ++edge)
+        if (const auto next = edge + 1; next == edges.end() || next->from != edge->to)
+            SmoothNormals({std::exchange(first, next), next}, edges);
     return edges;
 }
 

@@ -18,7 +18,7 @@ struct LiquidLook {
     Color deep, shallow, foam;
 };
 
-constexpr LiquidLook kWater{Color::Hex(0x1467e0, 0.45f), Color::Hex(0x3cc6ff, 0.3f), Color::Hex(0xe2f8ff)};
+constexpr LiquidLook kWater{Color::Hex(0x1467e0, 0.24f), Color::Hex(0x3cc6ff, 0.18f), Color::Hex(0xe2f8ff)};
 constexpr LiquidLook kAcid{Color::Hex(0x2fb812, 0.95f), Color::Hex(0xa8ff1e, 0.9f), Color::Hex(0xeaff8a)};
 
 /// The object's origin is the middle of the brim, in the plane of the ground's face.

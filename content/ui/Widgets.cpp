@@ -75,8 +75,8 @@ void BuildHealthBar(SceneObject& root, Color color)
 void BuildPraise(SceneObject& root, Color color, const std::vector<std::string>& phrases)
 {
     RectTransform::Attach(root, Placement::Centered({}, {940, 150}));
-    Label& label = AddTitle(root, phrases.front(), 120, Placement::Fill(), color);
-    label.GetTransform().SetLocalEulerAngles({0, 0, 4});
+    Label& label = AddTitle(root, phrases.front(), 104, Placement::Fill(), color);
+    label.GetTransform().SetLocalEulerAngles({0, 0, 3});
     root.Add<ui::GuiTextPerfect>({.timing = {.showCurve = EaseCurve(Ease::OutBack),
                                              .showDuration = 0.3f,
                                              .intermediateDuration = 0.8f,

@@ -5,6 +5,7 @@
 #include "game/level/LevelManager.h"
 #include "game/shell/managers/IGameManager.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Graphics.h"
 #include "tools/contactsheet/Grid.h"
 #include "tools/playtest/Session.h"
 
@@ -104,6 +105,21 @@ Image LocationsSheet()
         builtBefore += all;
     }
     return Grid(cells, 3);
+}
+
+/// The garden with its last building just built.
+Image HomeScreenshot()
+{
+    Session session;
+    session.Do("set ads no-fill");
+    session.Do("next");
+    BuildUpTo(static_cast<int>(content::LocationPlan::All().front().plots.size()) - 1);
+    CompleteDecorations();
+    Game().Builder()->SetCurrencyCount(50);
+    for (const char* command : {"solve", "until button mansionButton", "tap mansionButton", "until button skinButton",
+                                "tap skinButton", "until button buildButton", "tap buildButton", "wait 5"})
+        session.Do(command);
+    return Graphics::TakeScreenshot().image;
 }
 
 } // namespace tools

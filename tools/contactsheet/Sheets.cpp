@@ -15,14 +15,27 @@ Image FightsAndDancesSheet();
 Image BuildingsSheet();
 Image DecorationsSheet();
 Image LocationsSheet();
+Image HomeScreenshot();
 // EffectSheets.cpp
 Image EffectsSheet();
 Image InterfaceEffectsSheet();
 // PaletteSheet.cpp
 Image PalettesSheet();
+// CampaignSheets.cpp
+Image EarlyLevelsSheet();
+Image MiddleLevelsSheet();
+Image LateLevelsSheet();
+// Screenshots.cpp
+Image DiggingScreenshot();
+Image PuzzleScreenshot();
+Image ResultScreenshot();
+// ScreenSheets.cpp
+Image ScreensSheet();
+Image TallScreensSheet();
 
 const std::vector<Sheet>& AllSheets()
 {
+    constexpr int kScreenshotQuality = 88;
     static const std::vector<Sheet> sheets{
         {"skins", SkinsSheet},
         {"bags", BagsSheet},
@@ -35,6 +48,15 @@ const std::vector<Sheet>& AllSheets()
         {"effects", EffectsSheet},
         {"interface-effects", InterfaceEffectsSheet},
         {"palettes", PalettesSheet},
+        {"screens", ScreensSheet},
+        {"screens-tall", TallScreensSheet},
+        {"levels-early", EarlyLevelsSheet},
+        {"levels-middle", MiddleLevelsSheet},
+        {"levels-late", LateLevelsSheet},
+        {"screenshot-digging", DiggingScreenshot, kScreenshotQuality},
+        {"screenshot-puzzle", PuzzleScreenshot, kScreenshotQuality},
+        {"screenshot-result", ResultScreenshot, kScreenshotQuality},
+        {"screenshot-home", HomeScreenshot, kScreenshotQuality},
     };
     return sheets;
 }

@@ -9,6 +9,8 @@ namespace tools {
 struct Sheet {
     std::string_view name;
     platform::Image (*draw)();
+    /// As a JPG. The sheets are kept in the repository, and so are kept small.
+    int quality = 68;
 };
 
 const std::vector<Sheet>& AllSheets();

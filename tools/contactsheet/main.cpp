@@ -1,4 +1,5 @@
 #include "platform/engine/Engine.h"
+#include "platform/storage/Files.h"
 #include "tools/contactsheet/Sheets.h"
 
 #include <CLI/CLI.hpp>
@@ -10,7 +11,9 @@ namespace {
 
 int Draw(const tools::Sheet& sheet, const std::filesystem::path& file)
 try {
-    sheet.draw().Save(file);
+    const platform::Image image = sheet.draw();
+    platform::Files::WriteAtomically(std::filesystem::absolute(file),
+                                     file.extension() == ".jpg" ? image.EncodeJpg(sheet.quality) : image.EncodePng());
     platform::Engine::Shutdown();
     fmt::print("{}\n", file.string());
     return EXIT_SUCCESS;

@@ -1,5 +1,7 @@
 #include "tools/playtest/Tour.h"
 
+#include "game/shell/state/GameStatistics.h"
+#include "game/shell/tuning/GameConfig.h"
 #include "tools/playtest/Session.h"
 
 #include <nlohmann/json.hpp>
@@ -34,15 +36,19 @@ constexpr Stop kStops[] = {
     {"roulette prize", "tap freeSpinButton; wait 4.6"},
     {"collection", "next; tap skinsCollectionButton; until screen Collection; until button closeButton; wait 1"},
     {"offline", "set network off; wait 2; tap collectionRvButton; until popup NoInternet"},
-    {"nine chests", "tap closeButton; set network on; next; solve; until button continueButton; tap continueButton;"
-                    "until button chestButton; tap chestButton 4; wait 1.5; tap chestButton 1; wait 0.9"},
-    {"bonus result", "win; solve; until screen ResultBonus; wait 4"},
+    {"bonus result", "tap closeButton; set network on; win 2; give keys; solve; until screen ResultBonus; wait 4"},
+    {"nine chests", "until button skipButton; tap skipButton; until button chestButton; tap chestButton 4; wait 1.5;"
+                    "tap chestButton 1; wait 0.9"},
 };
 
 } // namespace
 
 void TourScreens(Session& session, const std::function<void(const std::string& name)>& look)
 {
+    // So that the tour does not depend on which levels hold keys.
+    session.AddCommand("give keys", [](Arguments&, platform::JsonValue&) {
+        game::GameStats().AddGameplayKeys(game::GameConfig::Instance().MaxChestKeysCount());
+    });
     for (const auto& [name, way] : kStops) {
         std::istringstream commands(way);
         for (std::string command; std::getline(commands, command, ';');)

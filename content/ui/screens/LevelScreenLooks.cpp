@@ -74,7 +74,7 @@ void BuildGameScreen(SceneObject& root)
     SceneObject& hint = AddHintSlot(frame);
     // Lower down, the words would cover the car that they speak of.
     const Placement besideTheStroke = Placement::Centered({250, 400}, {520, 200});
-    SceneObject& praise = AddNode(frame.Content(), "Praise", Placement::At(anchor::kTop, {0, -320}, {}));
+    SceneObject& praise = AddNode(frame.Content(), "Praise", Placement::At(anchor::kTop, {0, -232}, {}));
 
     root.Add<ui::GameScreen>(
         {.restartButton = &restart,
