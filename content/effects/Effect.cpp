@@ -2,6 +2,7 @@
 
 #include "content/catalogue/Catalogue.h"
 #include "game/ui/IUiManager.h"
+#include "game/ui/UiScreenManager.h"
 #include "game/ui/widgets/VfxHandler.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/render/Camera.h"
@@ -12,7 +13,6 @@ namespace content {
 namespace {
 
 constexpr int kOverTheLevel = 10;
-constexpr int kOverEveryScreen = 1000;
 
 /// Puts an effect on the layer of its anchor, so that the camera of a secondary scene sees it.
 class AnchorLayerFollower final : public Component {
@@ -25,15 +25,23 @@ class AnchorLayerFollower final : public Component {
     }
 };
 
-/// Sorts an effect with the canvas it hangs under. Without one it has no scale to inherit, and is given the screen's.
+/// Sorts an effect just over the canvas it hangs under, and so under any popup. Without one it belongs to the screen
+/// that is up, and is given that screen's scale too.
 class CanvasFollower final : public Component {
     void OnLateUpdate() override
     {
         const Canvas* canvas = GetObject().GetInParent<Canvas>();
-        for (ParticleSystem* system : GetObject().GetAllInChildren<ParticleSystem>())
-            system->SetSortingOrder(canvas ? canvas->SortingOrder() + 1 : kOverEveryScreen);
+        if (const Canvas* below = canvas ? canvas : ActiveScreenCanvas())
+            for (ParticleSystem* system : GetObject().GetAllInChildren<ParticleSystem>())
+                system->SetSortingOrder(below->SortingOrder() + 1);
         if (!canvas)
             GetTransform().SetLocalScale(Vec3(DesignUnit()));
+    }
+
+    static const Canvas* ActiveScreenCanvas()
+    {
+        const auto* screen = ui::Ui().ScreenManager().ActiveItem();
+        return screen ? screen->GetObject().Get<Canvas>() : nullptr;
     }
 
     float DesignUnit() const
@@ -70,6 +78,15 @@ void BuildEffect(SceneObject& root, const std::string& key, Stage stage, EffectS
 }
 
 } // namespace
+
+void AddScreenParticles(SceneObject& anchor, ParticleSetup particles)
+{
+    particles.playsOnEnable = true;
+    particles.look.depthTest = false;
+    particles.motion.isAttached = true;
+    anchor.Add<ParticleSystem>(std::move(particles)).SetSortingLayer(SortingLayers::kUi);
+    anchor.Add<CanvasFollower>();
+}
 
 void EffectShelf::Add(const std::string& key, std::function<Layers()> recipe, Vec3 offset) const
 {

@@ -14,7 +14,7 @@ enum class Stage {
     Scene,
     /// Standing free among the buildings of the builder's scene, on the layer of the secondary scenes.
     Builder,
-    /// On a screen, in design units, just over the canvas of its anchor; without an anchor, over every screen.
+    /// On a screen, in design units, just over the canvas of its anchor; without an anchor, over the screen that is up.
     Interface,
 };
 
@@ -33,6 +33,9 @@ private:
     Catalogue& catalogue_;
     Stage stage_;
 };
+
+/// Particles that are part of a screen, in design units, and play whenever it is shown.
+void AddScreenParticles(SceneObject& anchor, ParticleSetup particles);
 
 void AddCharacterEffects(Catalogue& catalogue);
 void AddObjectEffects(Catalogue& catalogue);

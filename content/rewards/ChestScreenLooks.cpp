@@ -1,3 +1,4 @@
+#include "content/effects/Effect.h"
 #include "content/rewards/RewardKit.h"
 #include "content/rewards/RewardTemplates.h"
 #include "game/rewards/NewItemPopup.h"
@@ -223,6 +224,7 @@ void BuildNewItemPopup(SceneObject& root)
     AddSprite(stage, Art("glow"), Placement::Centered({}, {1050, 1050}), Color::Hex(0xfff3c4, 0.85f));
     Picture& item = AddSprite(stage, nullptr, Placement::Fill());
     Hover(item.GetObject(), 14);
+    AddScreenParticles(AddNode(frame.Content(), "Confetti", {}), Confetti(70, 38, 680));
     Label& amount = AddTitle(stage, "", 150, Placement::At(anchor::kBottom, {0, -55}, {700, 180}), kGold);
 
     Label& header = AddRibbon(frame.Slot(Placement::Centered({0, 580}, {920, 290}), Entrance::FromTop), "",

@@ -73,6 +73,20 @@ void DrawList::BeginPass(const View& view, std::optional<Color> background)
     passes_.push_back({background});
 }
 
+void DrawList::PostponeSlowTextures()
+{
+    TexturePtr kept;
+    const auto mustWait = [&](const Batch& batch) {
+        if (!batch.texture || !batch.texture->isSlowToPaint || batch.texture->IsPainted())
+            return false;
+        if (!kept)
+            kept = batch.texture;
+        return batch.texture != kept;
+    };
+    for (Pass& pass : passes_)
+        std::erase_if(pass.batches, mustWait);
+}
+
 void DrawList::Clear()
 {
     vertices_.clear();

@@ -69,6 +69,9 @@ public:
     void AddMesh(const Mesh& mesh, const Material& material, std::span<const Mat4> boneToWorld);
 
     void BeginPass(const View& view, std::optional<Color> background);
+    /// Keeps one of the slow textures that are still unpainted, and drops what is drawn with the others. A page of new
+    /// icons then fills in over some frames instead of stalling one.
+    void PostponeSlowTextures();
     /// Empties the list and keeps the memory of its vertices.
     void Clear();
 

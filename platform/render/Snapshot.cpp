@@ -99,6 +99,7 @@ TexturePtr SnapshotTexture(std::function<MeshPtr()> model, SnapshotStyle style)
 {
     auto texture = std::make_shared<Texture>(style.width, style.height, [=] { return Snapshot(*model(), style); });
     texture->mipmaps = true;
+    texture->isSlowToPaint = true;
     return texture;
 }
 

@@ -38,6 +38,7 @@ public:
     Vec2 Size() const { return {width_, height_}; }
 
     const Image& Pixels();
+    bool IsPainted() const { return !painter_; }
     /// Takes the size of `image`.
     void SetPixels(Image image);
     /// Replaces a block of pixels; only its rows are uploaded again.
@@ -51,6 +52,8 @@ public:
     TextureWrap wrap = TextureWrap::Clamp;
     /// Keeps the picture smooth when it is drawn at less than half its size.
     bool mipmaps = false;
+    /// Takes about a frame to paint, and may be missed for a few; see `DrawList::PostponeSlowTextures`.
+    bool isSlowToPaint = false;
 
 private:
     int width_;

@@ -89,6 +89,7 @@ private:
     {
         list_.Clear();
         Graphics::CollectScreen(list_);
+        list_.PostponeSlowTextures();
         // Smooth edges are a luxury, and the first thing to go on a machine that cannot hold the frame rate. The flat
         // pictures of start-up gain nothing by them, and show sooner without.
         hasShownDepth_ = hasShownDepth_ || HasDepth(list_);

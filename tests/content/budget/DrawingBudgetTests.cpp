@@ -1,6 +1,7 @@
 // What software GL can play: no frame may take more than 150 draw calls or 30,000 triangles. The tallest screen shows
 // the most. The builder's richest views are held to the same limits in its own tests.
 
+#include "platform/storage/Files.h"
 #include "tools/playtest/Session.h"
 #include "tools/playtest/Tour.h"
 
@@ -53,21 +54,18 @@ TEST_F(DrawingBudget, HoldsInEveryScreenPopupAndSceneAndOnTheWayThere)
     tools::TourScreens(session, [this](const std::string& name) { ExpectWithinBudget(name); });
 }
 
-TEST_F(DrawingBudget, Survey)
+class DrawingBudgetOfLevel : public DrawingBudget, public testing::WithParamInterface<const char*> {};
+
+TEST_P(DrawingBudgetOfLevel, HoldsFromTheCellToTheGetaway)
 {
-    session.Do("next");
-    for (int i = 0; i < 150; ++i) {
-        const std::string id = session.Do("state")["level"];
-        if (session.Do("solve")["outcome"] == "shop") {
-            session.Do("until button closeButton");
-            session.Do("tap closeButton");
-            session.Do("solve");
-        }
-        session.Do("wait 2");
-        ExpectWithinBudget(id);
-        session.Do("next");
-        ExpectWithinBudget("after " + id);
-    }
+    session.Do("set level " + platform::Files::AssetPath(fmt::format("levels/{}.json", GetParam())).string());
+    session.Do("set consent none");
+    session.Do("until screen Start");
+    EXPECT_EQ(session.Do("solve")["outcome"], "won");
+    session.Do("wait 2");
+    ExpectWithinBudget(GetParam());
 }
+
+INSTANTIATE_TEST_SUITE_P(TheBusiest, DrawingBudgetOfLevel, testing::Values("common/100", "common/111", "bonus/009"));
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "content/Vocabulary.h"
 #include "game/shell/catalogue/ContentStorage.h"
+#include "game/ui/IUiManager.h"
+#include "game/ui/UiPopupManager.h"
 #include "game/ui/screens/StartScreen.h"
 #include "game/ui/widgets/Effects.h"
 #include "platform/particles/ParticleSystem.h"
@@ -44,15 +46,18 @@ TEST_F(EffectTest, EveryEffectShowsSomethingAndEndsWhenStopped)
     EXPECT_EQ(session.Errors(), std::vector<std::string>());
 }
 
-TEST_F(EffectTest, InterfaceEffectsTakeTheScreensScaleAndSortAboveIt)
+TEST_F(EffectTest, InterfaceEffectsTakeTheScreensScaleAndSortBetweenItAndAPopup)
 {
     const Canvas& screen = *SceneObject::FindFirst<ui::StartScreen>()->GetObject().Get<Canvas>();
     const ui::VfxHandler* anchored = ui::PlayEffectOn("VFX_GUI_Gold_Collect", screen.GetTransform());
     const ui::VfxHandler* free = ui::PlayEffectAt("VFX_GUI_Open_Chest", screen.GetTransform().Position());
+    ui::Ui().PopupManager().Show(ui::UiPopupType::Settings);
     session.RunFrame();
+    const Canvas& popup = *ui::Ui().PopupManager().ActiveItem()->GetObject().Get<Canvas>();
     for (const ui::VfxHandler* effect : {anchored, free}) {
         EXPECT_NEAR(effect->GetTransform().LossyScale().y / screen.GetTransform().LossyScale().y, 1, 0.01);
         EXPECT_GT(effect->RootSystem()->SortingOrder(), screen.SortingOrder());
+        EXPECT_LT(effect->RootSystem()->SortingOrder(), popup.SortingOrder());
     }
 }
 

@@ -65,6 +65,23 @@ protected:
     }
 };
 
+TEST_F(Rendering, SlowTexturesArriveOneAFrameAndNothingElseWaitsForThem)
+{
+    AddCamera();
+    for (const bool isSlow : {true, false, true, true}) {
+        const auto texture = std::make_shared<Texture>(2, 2, [] { return Image(2, 2, kRed); });
+        texture->isSlowToPaint = isSlow;
+        Place({0, 0, 0}).Add<SpriteRenderer>({.sprite = Sprite::Make(texture), .size = Vec2(1)});
+    }
+    for (const int shown : {2, 3, 4, 4}) {
+        DrawList list;
+        Graphics::CollectScreen(list);
+        list.PostponeSlowTextures();
+        EXPECT_EQ(list.Stats().drawCalls, shown);
+        Graphics::Render(list, 8, 8);
+    }
+}
+
 TEST_F(Rendering, ScreenPointsAgreeWithThePictureForEveryKindOfLens)
 {
     const Vec3 target(1, -2, 1);
