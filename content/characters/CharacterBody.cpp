@@ -40,14 +40,16 @@ struct Role {
     bool changesSkin = true;
     /// Stands in a level, whose camera looks at it from the side.
     bool isSideOn = false;
+    /// How far behind its origin the figure is shown.
+    float setBack = 0;
 };
 
 CharacterBody BuildFigure(SceneObject& parent, const Role& role)
 {
     SceneObject& root = parent.AddChild("Model");
-    root.AddChild("Shadow").Add<BlobShadow>({.size = {1.7f, 1.7f}});
+    root.AddChild("Shadow", {0, 0, -role.setBack}).Add<BlobShadow>({.size = {1.7f, 1.7f}});
     Transform& carryAnchor = root.AddChild("CarryAnchor", kCarryPoint).GetTransform();
-    SceneObject& stance = root.AddChild("Stance");
+    SceneObject& stance = root.AddChild("Stance", {0, 0, -role.setBack});
     SceneObject& squash = stance.AddChild("Squash");
     const Bones bones(squash);
     auto& renderer = squash.Add<MeshRenderer>({role.outfit.body});
@@ -77,7 +79,8 @@ const Outfit& DefaultOutfit()
 
 CharacterBody BuildPrisonerBody(SceneObject& parent)
 {
-    return BuildFigure(parent, {.outfit = DefaultOutfit(), .graph = PrisonerGraph(), .isSideOn = true});
+    // The head is wider than the collider and leans forward, so it would sink into the wall that he waits at.
+    return BuildFigure(parent, {.outfit = DefaultOutfit(), .graph = PrisonerGraph(), .isSideOn = true, .setBack = 0.3f});
 }
 
 CharacterBody BuildPolicemanBody(SceneObject& parent)

@@ -16,7 +16,8 @@ Image PalettesSheet()
 {
     Session session;
     session.Do("set consent none");
-    session.Do("until screen Start");
+    for (const char* command : {"until screen Start", "touch down 20 300", "touch up 20 300", "wait 4"})
+        session.Do(command);
 
     builder::LocationsManager& locations = *Game().Locations();
     std::vector<Cell> cells;

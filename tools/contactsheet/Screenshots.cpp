@@ -51,7 +51,7 @@ Image DiggingScreenshot()
 
 Image PuzzleScreenshot()
 {
-    return Moment("Level_39", 4.5f);
+    return Moment("Level_50", 4.1f);
 }
 
 Image ResultScreenshot()

@@ -40,7 +40,7 @@ Button& AddFinishButton(ScreenFrame& frame)
 
 void AddLevelCounter(ScreenFrame& frame)
 {
-    SceneObject& slot = frame.Slot(Placement::At(anchor::kTop, {0, kTopLeftSpot.y + 6}, {390, 90}), Entrance::FromTop);
+    SceneObject& slot = frame.Slot(Placement::At(anchor::kTop, {0, kTopLeftSpot.y + 6}, {350, 90}), Entrance::FromTop);
     Label& label = AddTitle(slot, "", 76);
     label.GetObject().Add<ui::LevelCounter>({.counterLabel = &label});
 }
