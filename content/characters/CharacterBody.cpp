@@ -80,7 +80,8 @@ const Outfit& DefaultOutfit()
 CharacterBody BuildPrisonerBody(SceneObject& parent)
 {
     // The head is wider than the collider and leans forward, so it would sink into the wall that he waits at.
-    return BuildFigure(parent, {.outfit = DefaultOutfit(), .graph = PrisonerGraph(), .isSideOn = true, .setBack = 0.3f});
+    return BuildFigure(parent,
+                       {.outfit = DefaultOutfit(), .graph = PrisonerGraph(), .isSideOn = true, .setBack = 0.3f});
 }
 
 CharacterBody BuildPolicemanBody(SceneObject& parent)

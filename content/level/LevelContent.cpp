@@ -81,8 +81,7 @@ void BuildFinishWidget(SceneObject& root)
         SceneObject& socket =
             RectTransform::AddChild(art, "Socket", Placement::Centered(position, Vec2(size))).GetObject();
         socket.GetTransform().SetLocalEulerAngles({0, 0, tilt});
-        socket.Add<Picture>(
-            {.sprite = Sprite::Load("ui/icons/star_socket.svg")});
+        socket.Add<Picture>({.sprite = Sprite::Load("ui/icons/star_socket.svg")});
         SceneObject& star = RectTransform::AddChild(socket, "Star", Placement::Fill()).GetObject();
         star.Add<Picture>({.sprite = Sprite::Load("ui/icons/star.svg")});
         stars.emplace_back(&star.Add<level::LevelFinishStar>());

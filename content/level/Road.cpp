@@ -48,7 +48,9 @@ void AddWall(Model& model, float length)
 Model Bay()
 {
     Model bay;
-    bay.Box({0.6f, kGalleryHeight - 0.3f, 0.6f}, 0.08f).At(0, kGalleryHeight / 2 - 0.15f, kBack - 0.25f).Paint(0xa4aecc, 0x464e70);
+    bay.Box({0.6f, kGalleryHeight - 0.3f, 0.6f}, 0.08f)
+        .At(0, kGalleryHeight / 2 - 0.15f, kBack - 0.25f)
+        .Paint(0xa4aecc, 0x464e70);
     bay.Box({0.76f, 0.9f, 0.76f}, 0.08f).At(0, 0.7f, kBack - 0.3f).Paint(0x7e86a8, 0xc4cce2);
     bay.Box({1.2f, 0.3f, 0.5f}, 0.1f).At(kBay / 2, kLampHeight + 0.14f, kWallZ - 0.2f).Paint(0x343a58);
     bay.Box({0.95f, 0.22f, 0.5f}, 0.08f).At(kBay / 2, kLampHeight - 0.04f, kWallZ - 0.24f).Paint(0xfff4c4).Glowing();

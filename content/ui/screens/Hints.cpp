@@ -68,7 +68,9 @@ SceneObject& AddDragHint(SceneObject& parent, std::string caption, const Placeme
     }
 
     // The pivot is the fingertip.
-    AddIcon(stroke, "hand", {.pivot = {0.39f, 0.93f}, .size = {190, 190}}).GetTransform().SetLocalEulerAngles({0, 0, 22});
+    AddIcon(stroke, "hand", {.pivot = {0.39f, 0.93f}, .size = {190, 190}})
+        .GetTransform()
+        .SetLocalEulerAngles({0, 0, 22});
     clip.MoveX("hand", Keys(std::move(handX)))
         .MoveY("hand", Keys(std::move(handY)))
         .Scale("hand", {{0, 1.25f}, {kDragStart, 1}, {kDragEnd + 0.04f, 1}, {1, 1.25f}})

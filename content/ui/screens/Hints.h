@@ -8,6 +8,6 @@ namespace content {
 SceneObject& AddHintSlot(kit::ScreenFrame& frame);
 /// A hand that drags down a dotted path from the cell again and again, with a caption.
 SceneObject& AddDragHint(SceneObject& parent, std::string caption,
- const Placement& captionPlace = Placement::Centered({0, -300}, {900, 100}));
+                         const Placement& captionPlace = Placement::Centered({0, -300}, {900, 100}));
 
 } // namespace content

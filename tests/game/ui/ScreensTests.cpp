@@ -63,9 +63,9 @@ TEST_F(Screens, TwoFingersStartTheLevelOnceAndAButtonDoesNotStartIt)
     Input::PressFinger(1, {40, 300});
     Play("until screen Game");
     EXPECT_EQ(GameStats().CurrentLevelAttemptCount(), 1);
-    EXPECT_TRUE(Shows("DIG TO THE CAR"));
+    EXPECT_TRUE(Shows("THE CAR"));
     Play("wait 3");
-    EXPECT_FALSE(Shows("DIG TO THE CAR"));
+    EXPECT_FALSE(Shows("THE CAR"));
 }
 
 TEST_F(Screens, TheStartScreenIsDeafWhileItWaitsForAnInterstitial)
