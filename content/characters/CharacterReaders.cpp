@@ -46,7 +46,7 @@ void ReadPrisoner(const ObjectSite& site)
         .Paint(0x7a4c2c, 0xa06c40);
     bunk.Capsule({0.82f, 0, 1.9f}, {0.82f, 1.5f, world::kBackWallZ}, 0.05f).Sides(5).Mirror().Paint(0x6a6680);
     bunk.Sphere(0.13f).Sides(6).At(0.82f, 1.5f, world::kBackWallZ - 0.08f).Mirror().Paint(0x6a6680);
-    bunk.AddTo(site.object.AddChild("Bunk"));
+    bunk.AddTo(site.object.AddChild("Bunk", {-0.15f, 0, 0}));
 }
 
 /// He cannot fall, so he and his opponent get a plate that cannot be dug away.

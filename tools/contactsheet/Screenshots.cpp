@@ -51,7 +51,7 @@ Image DiggingScreenshot()
 
 Image PuzzleScreenshot()
 {
-    return Moment("Level_50", 4.1f);
+    return Moment("Level_110", 4.3f);
 }
 
 Image ResultScreenshot()

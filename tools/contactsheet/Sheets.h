@@ -10,7 +10,7 @@ struct Sheet {
     std::string_view name;
     platform::Image (*draw)();
     /// As a JPG. The sheets are kept in the repository, and so are kept small.
-    int quality = 68;
+    int quality = 60;
 };
 
 const std::vector<Sheet>& AllSheets();
