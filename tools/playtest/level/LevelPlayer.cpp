@@ -28,10 +28,11 @@ Vec2 ToScreen(Vec2 worldPoint)
     return Game().Camera()->MainCamera()->WorldToScreenPoint({worldPoint, 0});
 }
 
-/// On screen, and clear of the buttons along the top and the banner along the bottom.
+/// On screen, and clear of the banner along the bottom and the buttons along the top, which take touches a little
+/// beyond their edge.
 bool IsReachable(Vec2 worldPoint)
 {
-    return Rect::FromMinMax({0, 0.07f}, {1, 0.9f}).Contains(ToScreen(worldPoint) / Screen::Size());
+    return Rect::FromMinMax({0, 0.07f}, {1, 0.89f}).Contains(ToScreen(worldPoint) / Screen::Size());
 }
 
 std::vector<Vec2> GroupPositions(const level::LevelBase& level)
@@ -103,6 +104,8 @@ LevelPlayer::Outcome LevelPlayer::Play(const std::vector<content::Stroke>& strok
 
 std::optional<LevelPlayer::Outcome> LevelPlayer::OutcomeNow() const
 {
+    if (!level_)
+        throw CommandError("the level was restarted or left while it was being played");
     if (level_->IsCompleted())
         return level_->IsWon() ? Outcome::Won : Outcome::Lost;
     return IsShopOpen() ? std::optional(Outcome::ShopOpened) : std::nullopt;

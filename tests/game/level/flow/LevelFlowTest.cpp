@@ -12,6 +12,7 @@
 #include "game/shell/developer/CustomDevContent.h"
 #include "game/shell/managers/IGameManager.h"
 #include "game/shell/state/GameStatistics.h"
+#include "platform/device/Screen.h"
 #include "platform/physics2d/Physics2D.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/scene/SceneObject.h"
@@ -151,6 +152,25 @@ TEST(LevelFlow, TheRestartButtonBringsBackTheGroundAndTheStartScreen)
 
     EXPECT_TRUE(IsGroundAt({10, -5}));
     EXPECT_EQ(Results(game), Texts{"Reload"});
+}
+
+TEST(LevelFlow, ASolutionKeepsOffTheRestartButton)
+{
+    Breakout game(kShaft);
+    game.session.Do("until screen Game");
+    game.session.RunSeconds(2);
+    // Just inside the button's lower edge, a tenth of the way down the screen.
+    Vec2 point(1.5f, 0);
+    while (OnScreen(point).y < 0.899f * Screen::Size().y)
+        point.y += 0.005f;
+    point.x = 0;
+    while (OnScreen(point).x < 0.106f * Screen::Size().x)
+        point.x += 0.05f;
+
+    tools::LevelPlayer player(game.session);
+    player.Start(0);
+    EXPECT_THROW(player.Play({{.seconds = 0.1f, .path = {point}}, {.wait = 2, .path = {{10, -3}}}}), tools::CommandError);
+    EXPECT_EQ(Results(game), Texts{});
 }
 
 /// A second prisoner waits in a pocket under the cell, and a key lies out of the way.
