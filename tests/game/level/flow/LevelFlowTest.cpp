@@ -169,7 +169,8 @@ TEST(LevelFlow, ASolutionKeepsOffTheRestartButton)
 
     tools::LevelPlayer player(game.session);
     player.Start(0);
-    EXPECT_THROW(player.Play({{.seconds = 0.1f, .path = {point}}, {.wait = 2, .path = {{10, -3}}}}), tools::CommandError);
+    EXPECT_THROW(player.Play({{.seconds = 0.1f, .path = {point}}, {.wait = 2, .path = {{10, -3}}}}),
+                 tools::CommandError);
     EXPECT_EQ(Results(game), Texts{});
 }
 
