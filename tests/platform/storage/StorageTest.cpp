@@ -8,6 +8,7 @@
 
 #include <csignal>
 #include <sys/wait.h>
+#include <unistd.h>
 
 using namespace platform;
 using namespace tests;
@@ -49,23 +50,31 @@ TEST(Preferences, AKillWhileSavingLeavesAWholeStore)
     const LogCapture log;
     int latest = 0;
     for (int round = 0; round < 40; ++round) {
+        int firstSave[2];
+        ASSERT_EQ(pipe(firstSave), 0);
         const pid_t child = fork();
         for (int version = latest + 1; child == 0; ++version) {
             Preferences::SetInt("first", version);
             Preferences::SetString("padding", std::string(100'000, 'x'));
             Preferences::SetInt("last", version);
             Preferences::Save();
+            if (version == latest + 1)
+                close(firstSave[1]);
         }
-        usleep(Random::Range(500, 20'000));
+        // However slow the disk, the kill comes while the child is saving over a store of its own.
+        close(firstSave[1]);
+        char nothing = 0;
+        EXPECT_EQ(read(firstSave[0], &nothing, 1), 0);
+        close(firstSave[0]);
+        usleep(Random::Range(0, 20'000));
         kill(child, SIGKILL);
         waitpid(child, nullptr, 0);
 
         Preferences::Reload();
         ASSERT_EQ(Preferences::GetInt("first"), Preferences::GetInt("last"));
-        ASSERT_GE(Preferences::GetInt("first"), latest);
+        ASSERT_GT(Preferences::GetInt("first"), latest);
         latest = Preferences::GetInt("first");
     }
-    EXPECT_GT(latest, 0);
     EXPECT_FALSE(log.Contains("preferences"));
 }
 
