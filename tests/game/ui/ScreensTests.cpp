@@ -222,7 +222,8 @@ TEST_F(BonusResult, AVideoButtonCountsDownUntilAVideoIsReadyAndThenShowsIt)
 {
     Play("set network off; wait 0.1; tap boostButton; until popup NoInternet; tap closeButton; set network on; wait "
          "0.5");
-    Play("set ads show-fails; tap boostButton; set ads no-fill; wait 2.5");
+    // The failed show is not tried again; the press after it finds no video and waits for one.
+    Play("set ads show-fails; tap boostButton; set ads no-fill; wait 0.5; tap boostButton; wait 2.5");
     EXPECT_TRUE(Shows("7"));
     Play("tap boostButton; wait 1");
     EXPECT_TRUE(Shows("6"));
@@ -234,7 +235,7 @@ TEST_F(BonusResult, AVideoButtonCountsDownUntilAVideoIsReadyAndThenShowsIt)
 
 TEST_F(BonusResult, ACountdownThatRanOutShowsAgainForTheNextWait)
 {
-    Play("set ads show-fails; tap boostButton; set ads no-fill; wait 9.5");
+    Play("set ads show-fails; tap boostButton; set ads no-fill; wait 0.5; tap boostButton; wait 9.5");
     const auto labels = Ui().ScreenManager().ActiveItem()->GetObject().GetAllInChildren<Label>();
     const auto countdown = std::ranges::find(labels, "0", &Label::Text);
     ASSERT_NE(countdown, labels.end());

@@ -69,10 +69,17 @@ void RewardedVideoButton::TryToShowRewardedVideo()
 void RewardedVideoButton::AdvertisingManager_OnResult(AdActionResultType result)
 {
     isRequestPending_ = false;
-    if (result == AdActionResultType::Error || result == AdActionResultType::NotAvailable)
+    if (result == AdActionResultType::NotAvailable) {
+        // No video yet: wait for one, going on with the countdown where it stood.
+        const bool wasWaiting = setup_.advertisingLoaderComponent->IsActiveSelf();
         StartWaiting();
-    else
+        if (wasWaiting)
+            currentCounterValue_ = static_cast<int>(std::floor(remainingTime_));
+        UpdateLabel();
+    } else {
+        // A video that failed to show is not tried again by itself: the network reloads at once, and would fail again.
         Reset();
+    }
     if (result == AdActionResultType::NoInternet)
         Ui().PopupManager().Show(UiPopupType::NoInternet, true);
     OnRewardedVideoButtonShow.Raise(result);

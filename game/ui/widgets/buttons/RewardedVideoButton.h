@@ -11,7 +11,7 @@ class Label;
 namespace game::ui {
 
 /// The one button that offers a reward for a video. When no video is ready it counts down, and shows the video by
-/// itself as soon as one is.
+/// itself as soon as one is. A video that fails to show waits for the next press.
 class RewardedVideoButton final : public Component {
 public:
     using AdActionResultType = framework::advertising::AdActionResultType;
