@@ -81,6 +81,7 @@ void MultipleChestsScreen::Deinitialize(const ui::UiItemCallback& deinitializeCa
     setup_.rewardedVideoButton->OnRewardedVideoButtonShow.UnsubscribeAll(this);
     setup_.continueButton->OnClick.UnsubscribeAll(this);
     data_ = {};
+    prizesOnTheirWay_.GiveAll();
     setup_.currencyController->Deinitialize();
     UiScreen::Deinitialize(deinitializeCallback);
 }
@@ -152,7 +153,9 @@ void MultipleChestsScreen::TryOpenChestForInterstitial(int index)
     const auto onResult = [this, index](AdActionResultType result) {
         isInterstitialRequested_ = false;
         SetInputLocked(false);
-        if (result == AdActionResultType::Success && IsOpen()) {
+        // An interstitial that was seen through ends as skipped; one that failed or never came opens nothing.
+        const bool wasShown = result == AdActionResultType::Success || result == AdActionResultType::Skip;
+        if (wasShown && IsOpen()) {
             wasAdsShown_ = true;
             OpenChest(index);
         }
@@ -218,7 +221,11 @@ void MultipleChestsScreen::OpenChestForCoins(int index, int coins)
 {
     data_.giftTypes[index] = ChestGiftType::Coins;
     data_.coins[index] = coins;
-    const auto pay = [this, coins](Chest& chest) {
+    const auto prize = std::make_shared<SoftCurrencyReward>(coins);
+    prizesOnTheirWay_.Hold(prize);
+    const auto pay = [this, coins, prize](Chest& chest) {
+        // From here the fly-in answers for the coins.
+        prizesOnTheirWay_.Release(prize);
         OnChestOpened();
         setup_.currencyController->AddCurrency(chest.CurrencyIcon(), coins,
                                                {this, &MultipleChestsScreen::CheckLastChest});
@@ -229,12 +236,14 @@ void MultipleChestsScreen::OpenChestForCoins(int index, int coins)
 void MultipleChestsScreen::OpenChestForItem(int index, ContentRewardPtr reward)
 {
     isNewItemPresenting_ = true;
+    prizesOnTheirWay_.Hold(reward);
     chests_[index]->Open(reward->Icon(), {this, [this, reward](Chest&) { OnItemChestOpened(reward); }});
 }
 
 void MultipleChestsScreen::OnItemChestOpened(const ContentRewardPtr& reward)
 {
-    reward->Give();
+    if (prizesOnTheirWay_.Release(reward))
+        reward->Give();
     ShowNewItem(reward);
 }
 

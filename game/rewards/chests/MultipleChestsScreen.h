@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/advertising/AdTypes.h"
+#include "game/rewards/PrizesOnTheirWay.h"
 #include "game/rewards/chests/MultipleChestsData.h"
 #include "game/rewards/model/ContentReward.h"
 #include "game/ui/UiBaseItem.h"
@@ -53,6 +54,8 @@ public:
 private:
     using AdActionResultType = framework::advertising::AdActionResultType;
 
+    void OnApplicationQuit() override { prizesOnTheirWay_.GiveAll(); }
+
     void ShowBestReward();
     void ShowAsOpened(int index);
     void SetButtonsShown(bool areShown);
@@ -82,6 +85,8 @@ private:
     Setup setup_;
     std::vector<Ref<Chest>> chests_;
     MultipleChestsData data_;
+    /// What the chests that are still opening hold.
+    PrizesOnTheirWay prizesOnTheirWay_;
     /// Started chests whose prize has not been seen yet, and those whose coins have not all landed either.
     int unrevealedChestsCount_ = 0;
     int unpaidChestsCount_ = 0;

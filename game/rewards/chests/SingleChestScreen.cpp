@@ -36,6 +36,7 @@ void SingleChestScreen::Deinitialize(const ui::UiItemCallback& deinitializeCallb
     setup_.rewardedVideoButton->OnRewardedVideoButtonShow.UnsubscribeAll(this);
     setup_.noThanksButton->OnClick.UnsubscribeAll(this);
     setup_.freeOpenButton->OnClick.UnsubscribeAll(this);
+    prizeOnItsWay_.GiveAll();
     UiScreen::Deinitialize(deinitializeCallback);
 }
 
@@ -68,6 +69,7 @@ void SingleChestScreen::OpenChest()
     setup_.rewardedVideoButton->GetObject().SetActive(false);
     setup_.noThanksButton->GetObject().SetActive(false);
     Game().Sounds()->Play(SoundsKeys::Chest_big_open);
+    prizeOnItsWay_.Hold(currentReward_);
 
     const auto burst = [this] {
         DestroyIdleVfx();
@@ -89,7 +91,7 @@ void SingleChestScreen::Close(bool opened)
         // The owner may fade out before it hides the screen.
         SetInputLocked(true);
         const Callback<bool> callback = std::exchange(closeRequestedCallback_, {});
-        if (opened)
+        if (opened && prizeOnItsWay_.Release(currentReward_))
             currentReward_->Give();
         OnCloseRequested.Raise(*this, opened);
         callback(opened);

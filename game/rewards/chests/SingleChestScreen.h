@@ -2,6 +2,7 @@
 
 #include "framework/advertising/AdTypes.h"
 #include "game/rewards/HeldEffect.h"
+#include "game/rewards/PrizesOnTheirWay.h"
 #include "game/rewards/model/ContentReward.h"
 #include "game/ui/UiBaseItem.h"
 
@@ -42,6 +43,8 @@ public:
 private:
     static ContentRewardPtr GetCurrentContentReward();
 
+    void OnApplicationQuit() override { prizeOnItsWay_.GiveAll(); }
+
     void OpenChest();
     void SpawnOpenVfx();
     void DestroyIdleVfx() { idleVfx_.Release(); }
@@ -56,6 +59,8 @@ private:
     HeldEffect idleVfx_;
     HeldEffect openChestVfx_;
     ContentRewardPtr currentReward_;
+    /// The prize from the moment the chest starts to open until the screen gives it.
+    PrizesOnTheirWay prizeOnItsWay_;
     Callback<bool> closeRequestedCallback_;
 };
 

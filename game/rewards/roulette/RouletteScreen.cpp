@@ -39,6 +39,7 @@ void RouletteScreen::Deinitialize(const ui::UiItemCallback& deinitializeCallback
     UiScreen::Deinitialize(deinitializeCallback);
     Tweens::Kill(this);
     Tweens::Kill(&shakeId_);
+    prizeOnItsWay_.GiveAll();
     currentReward_.clear();
     lastWinElement_ = nullptr;
     for (SpineRouletteElement* element : setup_.elements)
@@ -129,6 +130,9 @@ void RouletteScreen::Spin(Callback<> callback)
     const RewardDataPtr prize = settings.GetRandomSpinReward(settings.SelectAvailableRewardData(currentReward_));
     const int index = prize ? static_cast<int>(std::ranges::find(currentReward_, prize) - currentReward_.begin()) : -1;
     lastWinElement_ = prize ? setup_.elements[index].Get() : nullptr;
+    // The prize is the player's from now; the wheel only shows where it lies.
+    const ContentRewardPtr reward = prize ? prize->ContentReward() : nullptr;
+    prizeOnItsWay_.Hold(reward);
 
     const SpinRouletteSettings::Wheel& wheel = settings.GetWheel();
     for (const level::CameraShakeSettings::Shake& shake : wheel.shakesSettings)
@@ -137,8 +141,8 @@ void RouletteScreen::Spin(Callback<> callback)
     const Vec3 angles{0, 0, Controller().AngleForSegment(index)};
     Tweens::RotateLocal(this, *setup_.rotateTransform, angles, wheel.rotateDuration, Turn::Beyond360)
         .Eased(wheel.spinCurve)
-        .OnComplete([this, prize, callback] {
-            FinishSpin(prize);
+        .OnComplete([this, prize, reward, callback] {
+            FinishSpin(prize, reward);
             callback();
         });
 }
@@ -152,7 +156,7 @@ void RouletteScreen::PlaySpinEffect()
     setup_.idleSpinEffectFadeAnimation.Play(setAlpha, this, {&idleSpinEffect_, &HeldEffect::Stop});
 }
 
-void RouletteScreen::FinishSpin(const RewardDataPtr& prize)
+void RouletteScreen::FinishSpin(const RewardDataPtr& prize, const ContentRewardPtr& reward)
 {
     SetIsSpinning(false);
     Game().Taptic()->Play(TapticType::SpinCompleted);
@@ -160,7 +164,7 @@ void RouletteScreen::FinishSpin(const RewardDataPtr& prize)
     StopShake();
     if (prize) {
         lastWinElement_->ShowWinEffect();
-        OnShouldApplyReward(*prize);
+        OnShouldApplyReward(*prize, reward);
         Game().Sounds()->Play(SoundsKeys::Wheel_win_flying_collect);
     } else {
         CustomDebug::LogError("Roulette reward is null!");
@@ -169,9 +173,10 @@ void RouletteScreen::FinishSpin(const RewardDataPtr& prize)
     RefreshSpinButtons();
 }
 
-void RouletteScreen::OnShouldApplyReward(const RewardData& receivedRewardData)
+void RouletteScreen::OnShouldApplyReward(const RewardData& receivedRewardData, const ContentRewardPtr& reward)
 {
-    const ContentRewardPtr reward = receivedRewardData.ContentReward();
+    if (!prizeOnItsWay_.Release(reward))
+        return;
     if (receivedRewardData.Type() != RewardType::Currency)
         ShowNewItem(reward);
     reward->Give();

@@ -2,6 +2,7 @@
 
 #include "framework/advertising/AdTypes.h"
 #include "game/level/camera/CameraShakeSettings.h"
+#include "game/rewards/PrizesOnTheirWay.h"
 #include "game/rewards/roulette/SpineRouletteElement.h"
 #include "game/shell/feedback/SoundsManager.h"
 #include "game/ui/UiBaseItem.h"
@@ -49,6 +50,7 @@ private:
 
     void OnShow() override;
     void OnHide() override;
+    void OnApplicationQuit() override { prizeOnItsWay_.GiveAll(); }
 
     void SetReward(RewardPack currentReward);
     void RefreshVisual();
@@ -58,8 +60,8 @@ private:
 
     void Spin(Callback<> callback = {});
     void PlaySpinEffect();
-    void FinishSpin(const RewardDataPtr& prize);
-    void OnShouldApplyReward(const RewardData& receivedRewardData);
+    void FinishSpin(const RewardDataPtr& prize, const ContentRewardPtr& reward);
+    void OnShouldApplyReward(const RewardData& receivedRewardData, const ContentRewardPtr& reward);
     void ShowNewItem(ContentRewardPtr reward);
     void StartShake(const level::CameraShakeSettings::Shake& settings, Callback<> callback = {});
     void StopShake();
@@ -76,6 +78,8 @@ private:
     HeldEffect idleShineEffect_;
     HeldEffect idleShineFrameEffect_;
     HeldEffect idleSpinEffect_;
+    /// The prize of a turning wheel.
+    PrizesOnTheirWay prizeOnItsWay_;
     SoundHandle spinSound_;
     bool isSpinning_ = false;
 };

@@ -32,6 +32,7 @@ void ResultScreen::Deinitialize(const UiItemCallback& deinitializeCallback)
 void ResultScreen::CreditUnpaidReward()
 {
     GameStats().AddSoftCurrency(std::exchange(reward_, 0), false);
+    ForgetPaidPickups();
 }
 
 void ResultScreen::OnShow()

@@ -40,6 +40,8 @@ protected:
     explicit ResultScreen(RewardSetup setup) : rewardSetup_(std::move(setup)) {}
 
     virtual int BaseReward() const = 0;
+    /// Clears the counts of the pickups that the reward has paid for.
+    virtual void ForgetPaidPickups() {}
     /// Names the level that was just won.
     static std::string HeaderText();
     static std::string RewardText(int coins);
@@ -52,6 +54,7 @@ private:
     void OnShow() override;
     void OnHide() override;
     void OnApplicationQuit() override { CreditUnpaidReward(); }
+    /// Also at a quit: the pickups are paid then, and must not be paid again at the next result.
     void CreditUnpaidReward();
     void ResultScreenAnimationEventsListener_OnShowCurrencyCounters();
 

@@ -33,10 +33,15 @@ int ResultScreenBonus::BaseReward() const
            kCoinsPerPickup * GameStats().CollectedTreasuresOnCurrentLevel();
 }
 
-void ResultScreenBonus::Close()
+void ResultScreenBonus::ForgetPaidPickups()
 {
     GameStats().SetCollectedTreasuresOnCurrentLevel(0);
     GameStats().SetCollectedGoldBarsOnCurrentLevel(0);
+}
+
+void ResultScreenBonus::Close()
+{
+    ForgetPaidPickups();
     ResultScreen::Close();
 }
 

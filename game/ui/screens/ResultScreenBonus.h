@@ -23,6 +23,8 @@ public:
 
 private:
     int BaseReward() const override;
+    /// Gold bars are paid only through the boost, so a player who leaves without it forfeits them.
+    void ForgetPaidPickups() override;
     void Close() override;
 
     void EnableButtons() { SetButtonsInteractable(true); }

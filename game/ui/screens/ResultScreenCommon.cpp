@@ -37,9 +37,14 @@ int ResultScreenCommon::BaseReward() const
            kCoinsPerPickup * GameStats().CollectedTreasuresOnCurrentLevel();
 }
 
-void ResultScreenCommon::Close()
+void ResultScreenCommon::ForgetPaidPickups()
 {
     GameStats().SetCollectedTreasuresOnCurrentLevel(0);
+}
+
+void ResultScreenCommon::Close()
+{
+    ForgetPaidPickups();
     ResultScreen::Close();
 }
 

@@ -32,6 +32,7 @@ public:
 
 private:
     int BaseReward() const override;
+    void ForgetPaidPickups() override;
     void Close() override;
 
     void CheckButtonsActivity();

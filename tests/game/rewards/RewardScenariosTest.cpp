@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <fstream>
 #include <numeric>
 
@@ -94,13 +95,26 @@ protected:
         Play("until popup NoInternet; tap closeButton; wait 1; set ads show-fails; set network on; wait 2");
         EXPECT_EQ(Belongings(), before) << "offline";
 
+        const int failedBefore = FailedShows();
         Tap(button);
-        Settle();
+        Play("wait 20");
         EXPECT_EQ(Belongings(), before) << "failed";
+        EXPECT_EQ(FailedShows(), failedBefore + 1) << "a failed video is not tried again until the next press";
         EXPECT_EQ(Play("state")["popups"].size(), 0);
     }
-    /// After a failure the button waits, and shows a video by itself as soon as there is one.
-    void LetTheVideoThrough() { Play("set ads ok; wait 40"); }
+    void LetTheVideoThrough(const std::string& button)
+    {
+        Play("set ads ok");
+        Tap(button);
+        Settle();
+    }
+    int FailedShows()
+    {
+        const JsonValue events = Play("events")["events"];
+        return static_cast<int>(std::ranges::count_if(events, [](const JsonValue& event) {
+            return event["name"] == "video_ads_started" && event["parameters"].value("result", "") == "Error";
+        }));
+    }
 
     bool CanPress(const std::string& button) { return !PlaceOf(button).empty(); }
     bool Shows(const std::string& text) { return game_->Run("expect text " + text)["ok"]; }
@@ -187,7 +201,7 @@ TEST_F(Chests, TheFirstNineHoldTheBestPrizeInTheFourthAndEveryCoinPrizeOnce)
     EXPECT_EQ(Saved("gameplay_keys"), 0);
 
     ExpectNothingFromBadVideos("rewardedVideoButton");
-    LetTheVideoThrough();
+    LetTheVideoThrough("rewardedVideoButton");
     EXPECT_EQ(Saved("gameplay_keys"), 3);
 
     Play("tap chestButton; tap chestButton; until popup NewItem");
@@ -221,21 +235,42 @@ TEST_F(Chests, NoWayOutIsOfferedOrTakenWhileAChestIsStillOpening)
     EXPECT_EQ(Coins(), coinsBefore + AllOrdinaryPrizes() + Config()["chestsBestCoinPrize"].As<int>());
 }
 
-TEST_F(Chests, WithoutAKeyAChestStaysClosedBehindAnInterstitialThatWasSkipped)
+TEST_F(Chests, WithoutAKeyAChestOpensBehindAnInterstitialThatWasSeen)
 {
     WinUpTo(kNineChests);
     OpenThreeAtOnce();
     Settle();
-    // The mediation ends every interstitial as skipped.
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        Play("wait 25; tap chestButton; until button adButton 1");
-        Settle();
-        EXPECT_EQ(CountOf("buttons", "chestButton"), 6);
-    }
+    const int coins = Coins();
+    Play("wait 25; set ads show-fails; tap chestButton; wait 3");
+    EXPECT_EQ(CountOf("buttons", "chestButton"), 6) << "an interstitial that failed to show";
+    EXPECT_EQ(Coins(), coins);
 
-    Play("wait 25; tap continueButton; until screen Start");
-    EXPECT_EQ(ItemsCount(), itemsBefore);
-    EXPECT_GT(CountOf("events", "multiple_chests_hide"), 0);
+    // The mediation ends every interstitial that was seen as skipped.
+    Play("set ads ok; tap chestButton; until popup NewItem");
+    EXPECT_EQ(ItemsCount(), itemsBefore + 1) << "the fourth chest of the first nine holds the best prize";
+    EXPECT_EQ(Saved("gameplay_keys"), 0);
+    Play("tap closeButton; until button continueButton");
+    EXPECT_EQ(CountOf("buttons", "chestButton"), 5);
+
+    Play("tap continueButton; until screen Start");
+    EXPECT_EQ(CountOf("events", "multiple_chests_hide"), 0) << "an ad was seen on the screen";
+}
+
+TEST_F(Chests, AQuitWhileOneOfTheNineOpensKeepsItsPrize)
+{
+    WinUpTo(kNineChests);
+    Play("tap chestButton; wait 0.2");
+    Restart();
+    EXPECT_GT(Coins(), coinsBefore);
+    EXPECT_EQ(Saved("gameplay_keys"), 2);
+}
+
+TEST_F(Chests, AQuitWhileTheGiftChestOpensKeepsItsPrize)
+{
+    WinUpTo(kGiftChest);
+    Play("tap freeOpenButton; wait 0.3");
+    Restart();
+    EXPECT_EQ(ItemsCount(), itemsBefore + 1);
 }
 
 TEST_F(Chests, TheSingleChestGivesItsItemOnceAndOnlyForAWholeVideo)
@@ -243,7 +278,7 @@ TEST_F(Chests, TheSingleChestGivesItsItemOnceAndOnlyForAWholeVideo)
     WinUpTo(kVideoChest);
     EXPECT_FALSE(CanPress("freeOpenButton"));
     ExpectNothingFromBadVideos("rewardedVideoButton");
-    LetTheVideoThrough();
+    LetTheVideoThrough("rewardedVideoButton");
     Play("until popup NewItem; tap closeButton; until screen Start");
     EXPECT_EQ(ItemsCount(), itemsBefore + 1);
     EXPECT_EQ(Saved("is_single_chest_first_time_opened"), 1);
@@ -343,7 +378,7 @@ TEST_F(Roulette, AShortPackPaysEverySpinOnceAndLeavesNoEffectsBehind)
     EXPECT_EQ(Coins(), 70);
 
     ExpectNothingFromBadVideos("rewardedVideoButton");
-    LetTheVideoThrough();
+    LetTheVideoThrough("rewardedVideoButton");
     EXPECT_EQ(Coins(), 140);
     const JsonValue objects = Play("state")["objects"];
     for (int spin = 0; spin < 3; ++spin) {
@@ -366,6 +401,18 @@ TEST_F(Roulette, AWonCarIsPresentedAndCannotBeWonAgain)
     EXPECT_EQ(Coins(), 70);
 }
 
+TEST_F(Roulette, AQuitDuringASpinKeepsItsPrize)
+{
+    const JsonValue taxi{{"AssemblyQualifiedName", "CarSkinReward"}, {"weightFromPack", 1'000'000}, {"skinType", 11}};
+    Start(WheelOf({taxi, CoinsPrize(70)}));
+    Open();
+    Play("tap freeSpinButton; wait 0.5");
+    ASSERT_EQ(Screen(), "Roulette");
+    Restart();
+    EXPECT_EQ(Saved(kCurrentCar), static_cast<int>(CarSkinType::Taxi));
+    EXPECT_EQ(Saved("is_roulette_refreshed"), 0);
+}
+
 TEST_F(Roulette, AWheelWhoseSavedPrizesAreUnreadableIsDealtAgain)
 {
     Start(WheelOf({{{"AssemblyQualifiedName", "NoSuchReward"}}}));
@@ -386,6 +433,19 @@ TEST_F(Roulette, NoSpinStartsOnTheWayOut)
     Play("until screen Start");
     EXPECT_EQ(Saved("is_roulette_refreshed"), 1);
     EXPECT_GT(CountOf("events", "roulette_close"), 0);
+}
+
+TEST_F(RewardScenario, TheTreasuresOfALevelArePaidOnceThoughThePlayerQuitsOnItsResult)
+{
+    const int reward = Config()["levelsReward"]["Common"].As<int>();
+    Start({{"collected_treasures_on_current_level", 3}, {"builder_currency_count", -100}});
+    Play("solve; until screen ResultCommon");
+    EXPECT_TRUE(Shows(fmt::format("+{}", reward + 30)));
+    Restart();
+    EXPECT_EQ(Coins(), reward + 30) << "the coins in the air land at the quit";
+
+    Play("solve; until screen ResultCommon");
+    EXPECT_TRUE(Shows(fmt::format("+{}", reward)));
 }
 
 class ShopLevel : public RewardScenario {
@@ -428,7 +488,7 @@ TEST_F(ShopLevel, SellsEachOfferOnceAndThenTheOtherKind)
     Leave();
     Enter();
     ExpectNothingFromBadVideos("rvButton");
-    LetTheVideoThrough();
+    LetTheVideoThrough("rvButton");
     EXPECT_FALSE(CanPress("rvButton"));
     Restart();
     EXPECT_EQ(Saved(kCurrentCar), static_cast<int>(CarSkinType::Taxi));
@@ -511,7 +571,7 @@ TEST_F(Gallery, AVideoUnlocksOneItemAndEachTabThenWaitsFourHours)
     Start({{"current_level", 7}, {kSkins, UpTo(8)}});
     Open();
     ExpectNothingFromBadVideos("collectionRvButton");
-    LetTheVideoThrough();
+    LetTheVideoThrough("collectionRvButton");
     ASSERT_EQ(Opened(kSkins).size(), 10);
     EXPECT_EQ(Saved(kCurrentSkin), Opened(kSkins).back());
     EXPECT_EQ(Cells(), 1) << "it starts a new page";
