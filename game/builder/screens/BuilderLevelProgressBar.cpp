@@ -34,13 +34,13 @@ void BuilderLevelProgressBar::Deinitialize()
     if (!manager_)
         return;
     manager_->OnCurrentProgressChanged.UnsubscribeAll(this);
-    Tweens::Complete(this);
+    CompleteFilling();
     manager_ = nullptr;
 }
 
 void BuilderLevelProgressBar::UpdateProgress(bool forced)
 {
-    Tweens::Complete(this);
+    CompleteFilling();
     if (!forced) {
         StartFilling();
         return;
@@ -53,25 +53,43 @@ void BuilderLevelProgressBar::StartFilling()
 {
     // Progress is announced before the level's need is taken off it.
     const bool isLevelUp = CurrentLevelProgress() >= TotalProgress();
-    const float fill = isLevelUp ? 1 : CurrentNormalizedProgress();
-    const int progress = isLevelUp ? ShowingTotalProgress() : CurrentLevelProgress();
-    const auto showProgress = [this](int value) { SetCurrentShowingProgress(value); };
+    fill_ = Fill{.value = isLevelUp ? 1 : CurrentNormalizedProgress(),
+                 .progress = isLevelUp ? ShowingTotalProgress() : CurrentLevelProgress(),
+                 .isLevelUp = isLevelUp};
+    // The wait is in real time, so that it ends while the game stands still; the fill itself is not.
+    Tweens::After(this, setup_.fillDelay, {this, &BuilderLevelProgressBar::RunFilling});
+}
 
-    // The wait is part of the sequence, so that completing a fill that has not begun still relabels the bar.
+void BuilderLevelProgressBar::RunFilling()
+{
+    const Fill fill = *fill_;
+    const auto showProgress = [this](int value) { SetCurrentShowingProgress(value); };
+    setup_.animator->SetBool(FillingParameterId, true);
     Tweens::Sequence(this)
-        .Wait(setup_.fillDelay)
-        .Call([this] { setup_.animator->SetBool(FillingParameterId, true); })
-        .Append(Tweens::Property(this, *setup_.slider, &Slider::Value, &Slider::SetValue, fill, setup_.fillDuration)
-                    .Eased(setup_.fillEase))
+        .Append(
+            Tweens::Property(this, *setup_.slider, &Slider::Value, &Slider::SetValue, fill.value, setup_.fillDuration)
+                .Eased(setup_.fillEase))
         .Join(Tweens::Int(
-                  this, [this] { return CurrentShowingProgress(); }, showProgress, progress, setup_.fillDuration)
+                  this, [this] { return CurrentShowingProgress(); }, showProgress, fill.progress, setup_.fillDuration)
                   .Eased(setup_.fillEase))
-        .Unscaled()
-        .OnComplete([this, isLevelUp] { FinishFilling(isLevelUp); });
+        .OnComplete([this, fill] { FinishFilling(fill.isLevelUp); });
+}
+
+void BuilderLevelProgressBar::CompleteFilling()
+{
+    // A running fill jumps to its end; one still waiting is dropped with its wait, and ends here.
+    Tweens::Complete(this);
+    if (!fill_)
+        return;
+    const Fill fill = *fill_;
+    setup_.slider->SetValue(fill.value);
+    SetCurrentShowingProgress(fill.progress);
+    FinishFilling(fill.isLevelUp);
 }
 
 void BuilderLevelProgressBar::FinishFilling(bool isLevelUp)
 {
+    fill_.reset();
     setup_.animator->SetBool(FillingParameterId, false);
     setup_.animator->SetBool(FullParameterId, isLevelUp);
     if (isLevelUp) {

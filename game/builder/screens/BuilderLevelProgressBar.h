@@ -52,11 +52,21 @@ private:
     void SetCurrentShowingLevel(int level);
     void SetCurrentShowingProgress(int progress);
     void StartFilling();
+    void RunFilling();
+    void CompleteFilling();
     void FinishFilling(bool isLevelUp);
     void BuilderManager_OnCurrentProgressChanged(BuilderManager&) { UpdateProgress(false); }
 
+    /// Where the fill that is waiting or running goes.
+    struct Fill {
+        float value = 0;
+        int progress = 0;
+        bool isLevelUp = false;
+    };
+
     Setup setup_;
     Ref<BuilderManager> manager_;
+    std::optional<Fill> fill_;
     int currentShowingLevel_ = 0;
     int currentShowingProgress_ = 0;
     int showingTotalProgress_ = 0;

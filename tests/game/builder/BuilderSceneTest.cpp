@@ -9,6 +9,8 @@
 #include "game/ui/IUiManager.h"
 #include "game/ui/UiScreenManager.h"
 #include "game/ui/widgets/VfxHandler.h"
+#include "platform/animation/Animator.h"
+#include "platform/core/Time.h"
 #include "platform/device/Screen.h"
 #include "platform/storage/Preferences.h"
 #include "platform/ui/Interface.h"
@@ -115,6 +117,25 @@ TEST_F(BuilderScene, TheNextBuildingFollowsEachChoiceAndIsBuiltOnlyForAWatchedVi
     EXPECT_EQ(SceneObject::FindFirst<LocationsContainer>(), nullptr) << "the gift comes after the visit";
 }
 
+TEST_F(BuilderScene, AVideoThatFailsToShowIsTriedAgainOnlyAtTheNextPress)
+{
+    OpenConstruction();
+    const auto failedShows = [&] {
+        const JsonValue events = session.Do("events")["events"];
+        return std::ranges::count_if(events, [](const JsonValue& event) {
+            return event["name"] == "video_ads_started" && event["parameters"]["result"] == "Error";
+        });
+    };
+    Play({"tap premiumSkinButton", "wait 1", "set ads show-fails", "tap rewardedBuildButton", "wait 20"});
+    EXPECT_EQ(failedShows(), 1);
+    Play({"set ads ok", "wait 5"});
+    EXPECT_TRUE(Manager().CurrentLocationPremiumSkinsBuildings().empty());
+
+    Play({"tap rewardedBuildButton", "until button rewardButton"});
+    EXPECT_EQ(Manager().CurrentLocationPremiumSkinsBuildings(), std::vector{0});
+    EXPECT_EQ(failedShows(), 1);
+}
+
 TEST_F(BuilderScene, WorkersWanderUntilTheBuildingIsBought)
 {
     OpenConstruction();
@@ -178,6 +199,23 @@ TEST_F(BuilderScene, TheLevelBarRelabelsEvenWhenItsFillIsCutShort)
     Play({"tap closeButton", "wait 0.1"});
     EXPECT_EQ(shown(), "3: 3/105");
     Play({"wait 3", "expect no-errors"});
+}
+
+TEST_F(BuilderScene, TheLevelBarWaitsInRealTimeButFillsInGameTime)
+{
+    OpenDecorator();
+    const auto& bar = Find<BuilderLevelProgressBar>();
+    const Animator& animator = *bar.GetObject().Get<Animator>();
+    Time::SetScale(0);
+    Manager().AddLevelProgress(4);
+    Play({"wait 3"});
+    EXPECT_TRUE(animator.Bool("Filling"));
+    EXPECT_EQ(bar.CurrentShowingProgress(), 0);
+
+    Time::SetScale(1);
+    Play({"wait 2"});
+    EXPECT_FALSE(animator.Bool("Filling"));
+    EXPECT_EQ(bar.CurrentShowingProgress(), 4);
 }
 
 TEST_F(BuilderScene, OnlyTheLastStagePaysAndALevelUpUnlocksCellsAndAGift)
