@@ -5,7 +5,8 @@
 
 namespace game::ui {
 
-/// Fits one child of its canvas to the part of the screen that no notch or system bar covers, once, at its start.
+/// Fits one child of its canvas to the part of the screen that no notch or system bar covers, once, at its start. It
+/// sits on the canvas's own object.
 class CanvasHelper final : public Component {
 public:
     struct Setup {
@@ -18,7 +19,7 @@ private:
     void OnCreate() override;
     void OnStart() override;
 
-    /// As it was when the first helper was made, in fractions of the screen, so that it outlasts a resized window.
+    /// The uncovered part of the screen in pixels, as it was when the first helper was made.
     static inline std::optional<Rect> lastSafeArea_;
 
     Setup setup_;

@@ -17,6 +17,7 @@ void CurrencyCounter::OnDisable()
 {
     GameStatistics::OnSoftCurrencyCountChanged.Unsubscribe(this,
                                                            &CurrencyCounter::GameStatistics_OnSoftCurrencyCountChanged);
+    ShowBalance(GameStats().SoftCurrencyCount());
 }
 
 void CurrencyCounter::ShowBalance(int balance)
