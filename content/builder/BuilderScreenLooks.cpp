@@ -159,7 +159,7 @@ void BuildBuilderScreen(SceneObject& root)
     constexpr float kWayOnDelay = 0.8f;
     const Placement action = Placement::At(anchor::kBottom, {0, 255}, {580, 180});
 
-    ScreenFrame frame(root);
+    ScreenFrame frame(root, Entrances::InSequence);
     const LevelBar level = AddLevelBar(frame, 0.9f);
     SceneObject& controls = frame.Slot(Placement::Fill(), Entrance::FromBottom);
     SceneObject& prompt =
@@ -194,7 +194,7 @@ void BuildDecoratorScreen(SceneObject& root)
 {
     constexpr float kShelfHeight = kBannerClearance + kCellSize.y + 70;
 
-    ScreenFrame frame(root);
+    ScreenFrame frame(root, Entrances::InSequence);
     const LevelBar level = AddLevelBar(frame, 1.5f);
     Button& close = AddCloseButton(
         frame.Slot(Placement::At(anchor::kTopRight, kTopRightSpot, Vec2(130)), Entrance::Pop), Placement::Fill());

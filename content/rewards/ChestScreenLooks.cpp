@@ -162,7 +162,7 @@ ChestKeysController& AddKeys(SceneObject& footer)
 
 void BuildMultipleChestsScreen(SceneObject& root)
 {
-    ScreenFrame frame(root);
+    ScreenFrame frame(root, Entrances::InSequence);
     frame.Backdrop(kDusk.WithAlpha(0.85f), kNight.WithAlpha(0.9f));
     RewardIcon& bestPrize = AddBestPrize(frame);
     AddChests(frame);
@@ -186,7 +186,7 @@ void BuildMultipleChestsScreen(SceneObject& root)
 
 void BuildSingleChestScreen(SceneObject& root)
 {
-    ScreenFrame frame(root);
+    ScreenFrame frame(root, Entrances::InSequence);
     frame.Backdrop(kDusk.WithAlpha(0.85f), kNight.WithAlpha(0.9f));
     AddCoinCounter(frame);
     SceneObject& stage = frame.Slot(Placement::Centered({0, 40}, {700, 700}), Entrance::Pop);

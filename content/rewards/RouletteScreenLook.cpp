@@ -123,7 +123,7 @@ void BuildRouletteScreen(SceneObject& root)
     const SpinRouletteSettings& settings = *GameConfig::Instance().SpinRouletteSettings();
     const float segmentAngle = settings.GetWheel().anglesLimitForSegment;
 
-    ScreenFrame frame(root);
+    ScreenFrame frame(root, Entrances::InSequence);
     frame.Backdrop(kDusk, kNight);
     SceneObject& stage = frame.Slot(Placement::Centered({0, 75}, Vec2(2 * kRimRadius)), Entrance::Pop);
     AddSunburst(stage, Placement::Centered({}, {1900, 1900}), kGold.WithAlpha(0.4f));

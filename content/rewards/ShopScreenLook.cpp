@@ -73,7 +73,7 @@ ShopItem& AddShopItem(SceneObject& slot, SceneObject& announcers)
 void BuildShopScreen(SceneObject& root)
 {
     // The booth stays in view above the panel.
-    ScreenFrame frame(root);
+    ScreenFrame frame(root, Entrances::InSequence);
     frame.Dim(0);
     SceneObject& shade = AddNode(
         frame.Back(), "Shade",

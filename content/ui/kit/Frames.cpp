@@ -38,6 +38,16 @@ Vec2 SlideOffset(Entrance entrance)
     }
 }
 
+/// The same entrances as the show clip's, for an entrance sequence.
+std::vector<ui::DynamicElement::AnimationSettings> EntranceSettings(Entrance entrance)
+{
+    const ui::TweenSettings timing{.duration = kEntranceSeconds, .ease = Ease::OutBack};
+    if (entrance == Entrance::Pop)
+        return {ui::ScaleTweenSettings{timing, 0}};
+    const ui::TweenSettings fade{.duration = 0.3f * kEntranceSeconds, .ease = Ease::Linear};
+    return {ui::LocalMoveTweenSettings{timing, SlideOffset(entrance)}, ui::FadeTweenSettings{fade, 0}};
+}
+
 /// Holds `from` until `start`, eases to `to` by `end`, and holds that.
 Keys Change(float from, float to, float start, float end, Ease ease)
 {
@@ -47,8 +57,8 @@ Keys Change(float from, float to, float start, float end, Ease ease)
 
 } // namespace
 
-ScreenFrame::ScreenFrame(SceneObject& root)
-    : root_(WithCanvas(root)), back_(AddNode(root, "Back")), content_(AddNode(root, "Content")),
+ScreenFrame::ScreenFrame(SceneObject& root, Entrances entrances)
+    : entrances_(entrances), root_(WithCanvas(root)), back_(AddNode(root, "Back")), content_(AddNode(root, "Content")),
       front_(AddNode(root, "Front"))
 {
     root.Add<ui::CanvasHelper>({.safeAreaTransform = &RectOf(content_)});
@@ -76,6 +86,8 @@ SceneObject& ScreenFrame::Slot(SceneObject& parent, const Placement& placement, 
     SceneObject& slot = AddNode(AddNode(parent, "SlotAnchor", placement), fmt::format("Slot{}", parts_.size()));
     slot.Add<CanvasGroup>();
     parts_.push_back({slot.Name(), entrance, delay});
+    if (entrances_ == Entrances::InSequence)
+        parts_.back().element = &slot.Add<ui::DynamicElement>({EntranceSettings(entrance)});
     return slot;
 }
 
@@ -94,7 +106,10 @@ Clip ScreenFrame::ShowClip() const
 
     Clip clip(seconds);
     clip.Fade<CanvasGroup>("", Change(0, 1, 0, kFadeInSeconds / seconds, Ease::OutQuad));
+    // A part that the sequence moves is left out of the clips, which would hold it at rest.
     for (const Part& part : parts_) {
+        if (part.element)
+            continue;
         const float start = part.delay / seconds;
         const float end = (part.delay + kEntranceSeconds) / seconds;
         const Vec2 offset = SlideOffset(part.entrance);
@@ -115,6 +130,8 @@ Clip ScreenFrame::HideClip() const
     Clip clip(kHideSeconds);
     clip.Fade<CanvasGroup>("", Keys::FromTo(1, 0, Ease::InQuad));
     for (const Part& part : parts_) {
+        if (part.element)
+            continue;
         const Vec2 offset = SlideOffset(part.entrance);
         if (part.entrance == Entrance::Pop)
             clip.Scale(part.bone, Keys::FromTo(1, 0.6f, Ease::InBack));
@@ -134,6 +151,11 @@ Animator& ScreenFrame::Finish(AnimatorGraph graph)
         .Then("Shown");
     graph.State("Shown", Clip().Fade<CanvasGroup>("", 1)).On("hide", "Hide");
     graph.State("Hide", HideClip()).With<ui::UiItemHideStateMachineBehaviour>().Then("Hidden");
+    if (entrances_ == Entrances::InSequence) {
+        auto& sequence = root_.Add<ui::DynamicElementsSequence>({});
+        for (const Part& part : parts_)
+            sequence.AddElement(*part.element, part.delay);
+    }
     return root_.Add<Animator>({.graph = std::move(graph)});
 }
 

@@ -1,18 +1,28 @@
 #pragma once
 
 #include "content/ui/kit/Elements.h"
+#include "game/ui/widgets/motion/DynamicElement.h"
 #include "platform/animation/Animator.h"
 
 namespace content::kit {
 
-/// How a part of a screen comes in. It leaves the way it came.
+/// How a part of a screen comes in.
 enum class Entrance { Pop, FromTop, FromBottom, FromLeft, FromRight };
+
+/// What brings the parts of a screen in.
+enum class Entrances {
+    /// The show clip; each part leaves the way it came.
+    InShowClip,
+    /// An entrance sequence, which plays each time the screen is shown and again when the P key is released; the
+    /// parts leave as the whole screen fades.
+    InSequence,
+};
 
 /// Makes a template's root into a screen or popup: a canvas, a safe area, and the animator that shows and hides it.
 /// Fill it, call `Finish`, and add the screen's own component to the root.
 class ScreenFrame {
 public:
-    explicit ScreenFrame(SceneObject& root);
+    explicit ScreenFrame(SceneObject& root, Entrances entrances = Entrances::InShowClip);
 
     /// Behind everything, from edge to edge.
     SceneObject& Back() const { return back_; }
@@ -40,6 +50,8 @@ private:
         std::string bone;
         Entrance entrance;
         float delay;
+        /// The part's entrance when it is played by the sequence.
+        Ref<game::ui::DynamicElement> element;
     };
     struct Cue {
         float seconds;
@@ -49,6 +61,7 @@ private:
     Clip ShowClip() const;
     Clip HideClip() const;
 
+    Entrances entrances_;
     SceneObject& root_;
     SceneObject& back_;
     SceneObject& content_;

@@ -137,7 +137,7 @@ builder::BuilderProgressController& AddStars(ScreenFrame& frame, StarsListener& 
 
 void BuildCommonResultScreen(SceneObject& root)
 {
-    ScreenFrame frame(root);
+    ScreenFrame frame(root, Entrances::InSequence);
     auto& listener = root.Add<StarsListener>();
     SceneObject& action = AddActionSlot(frame, kActionSpot);
     root.Add<ui::ResultScreenCommon>({
@@ -154,7 +154,7 @@ void BuildCommonResultScreen(SceneObject& root)
 
 void BuildBonusResultScreen(SceneObject& root)
 {
-    ScreenFrame frame(root);
+    ScreenFrame frame(root, Entrances::InSequence);
     auto& listener = root.Add<ui::ResultScreenAnimationEventsListener>();
     AddHeader(frame, "VAULT\nCRACKED!", Tint::Purple);
     const VideoButtonParts boost =
@@ -172,7 +172,7 @@ void BuildBonusResultScreen(SceneObject& root)
 
 void BuildShopResultScreen(SceneObject& root)
 {
-    ScreenFrame frame(root);
+    ScreenFrame frame(root, Entrances::InSequence);
     auto& listener = root.Add<ui::ResultScreenAnimationEventsListener>();
     root.Add<ui::ResultScreenShop>({.reward = AddReward(frame, 480, listener),
                                     .headerText = &AddHeader(frame, "", Tint::Blue),

@@ -5,8 +5,10 @@
 #include "game/shell/tuning/AbTestData.h"
 #include "game/shell/tuning/GameConfig.h"
 #include "game/ui/widgets/VfxHandler.h"
+#include "game/ui/widgets/motion/DynamicElement.h"
 #include "game/ui/widgets/motion/FadeComponent.h"
 #include "platform/input/Input.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Picture.h"
 #include "tests/game/ui/MenusFixture.h"
@@ -248,6 +250,33 @@ TEST_F(BonusResult, ACountdownThatRanOutShowsAgainForTheNextWait)
     Play("wait 0.5; tap boostButton; wait 0.5");
     EXPECT_TRUE(label->IsActiveAndEnabled());
     EXPECT_EQ(label->Text(), "9");
+}
+
+TEST_F(Screens, TheWheelBringsItsPartsInOneAfterAnotherAndTheKeyPReplaysThem)
+{
+    StartAtLevel(7);
+    Play("tap rouletteButton; until screen Roulette");
+    const SceneObject& screen = Ui().ScreenManager().ActiveItem()->GetObject();
+    const auto parts = screen.GetAllInChildren<DynamicElement>();
+    ASSERT_GE(parts.size(), 4u);
+    const auto atRest = [&] {
+        return std::ranges::count_if(parts, [](const DynamicElement* part) {
+            const Transform& transform = part->GetTransform();
+            return transform.LocalScale() == Vec3(1) && transform.LocalPosition() == Vec3(0) &&
+                   part->GetObject().Get<CanvasGroup>()->Alpha() == 1;
+        });
+    };
+    EXPECT_EQ(atRest(), std::ssize(parts));
+    EXPECT_TRUE(CanPress("freeSpinButton"));
+
+    Input::PressKey(Key::P);
+    Play("wait 0.05");
+    EXPECT_EQ(atRest(), 0);
+    Play("wait 0.35");
+    EXPECT_GT(atRest(), 0) << "the wheel and the close button, which come first";
+    EXPECT_LT(atRest(), std::ssize(parts));
+    Play("wait 1");
+    EXPECT_EQ(atRest(), std::ssize(parts));
 }
 
 TEST_F(Screens, SettingsAreStoredAndTheTermsNeedAConnection)
