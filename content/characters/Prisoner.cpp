@@ -30,13 +30,14 @@ using namespace level;
 
 // The feel. At its full factor the walking push of 130 is 182, which gives this mass 36 units/s² against its gravity of
 // 29.4: it could get up a slope of 51 degrees, and so rides up a lip over the faces of its keel (below) without
-// needing a run-up. The knee probe keeps it off slopes steeper than 36 degrees, where a standing prisoner slides back.
+// needing a run-up. The knee probe keeps it off slopes steeper than 36 degrees.
 // The drags make 6.5 units/s on the level and 14.7 in a fall. Walking has no friction, so nothing in the ground can
 // snag.
 constexpr float kMass = world::kPrisonerMass;
 constexpr Vec2 kDrag{5.6f, world::kPrisonerFallDrag};
-/// With the ground's 0.4 it holds a standing prisoner on a slope of up to 36 degrees.
-constexpr float kStandingFriction = 1.32f;
+/// With the ground's 0.4 it holds a standing prisoner on a slope of up to 25 degrees, and lets one slide back briskly
+/// from anything it cannot climb.
+constexpr float kStandingFriction = 0.55f;
 
 constexpr float kChestHeight = world::kPrisonerHeight / 2;
 /// The body is a little lower than the model, so that a head may brush a roof, and below the knees it narrows to a

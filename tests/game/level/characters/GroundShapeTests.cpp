@@ -101,7 +101,12 @@ TEST_P(Ground, APrisonerWalksOverWhatAFingerLeavesButNotPastWallsAndTallSteps)
     game.session.RunSeconds(9);
     const Vec3 rest = prisoner.Position();
     EXPECT_EQ(rest.x > 14, GetParam().isPassed) << "stood at " << rest.x << ", " << rest.y;
-    EXPECT_FALSE(prisoner.IsDead());
+
+    // Wherever it comes to a stand, it stands still.
+    for (int frame = 0; frame < 60; ++frame) {
+        game.session.RunFrame();
+        ASSERT_LT(glm::distance(prisoner.Position(), rest), 0.02f) << "at " << rest.x << ", " << rest.y;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Walking, Ground, testing::ValuesIn(Shapes()),
