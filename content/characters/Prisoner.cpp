@@ -30,7 +30,7 @@ using namespace level;
 
 // The feel. At its full factor the walking push of 130 is 182, which gives this mass 36 units/s² against its gravity of
 // 29.4: it could get up a slope of 51 degrees, and so rides up a lip over the faces of its keel (below) without
-// needing a run-up. The knee probe keeps it off slopes steeper than 36 degrees.
+// needing a run-up. The knee probe keeps it off slopes steeper than 38 degrees.
 // The drags make 6.5 units/s on the level and 14.7 in a fall. Walking has no friction, so nothing in the ground can
 // snag.
 constexpr float kMass = world::kPrisonerMass;
@@ -86,7 +86,7 @@ RaycastCheckersController& QueueRays(SceneObject& facing)
 
 DirectableCharacter::Walking Walking(SceneObject& facing)
 {
-    // The probe is ahead of the knees: it meets a slope of 37 degrees, and a step that the keel cannot take.
+    // The probe is ahead of the knees: it meets a slope of 39 degrees, and a step that the keel cannot take.
     return {.charactersCheckersController = &QueueRays(facing),
             .obstaclesCheckersController = &Probe(facing, "ObstacleProbe", {0, 0.98f, 1.05f}, 0.2f, kWalls),
             .staticPhysicsMaterial = {.friction = kStandingFriction},
