@@ -110,6 +110,7 @@ TEST(Walking, AGroupQueuesAtAWall)
     ExpectAnOrderlyQueue(game);
 }
 
+// Turned prisoners meet those still coming head-on. If each waited for what it saw ahead, both would wait for good.
 TEST(Walking, ASignTurnsAWholeGroupBackPastOneAnother)
 {
     Breakout game(fmt::format(R"({}, "objects": [{{"kind": "changer", "at": [14, -8]}}])", kHall),
