@@ -15,7 +15,6 @@
 #include "game/level/characters/movement/BounceBehaviour.h"
 #include "game/level/characters/movement/CarryingBehaviour.h"
 #include "game/level/characters/movement/ClimbLadderBehaviour.h"
-#include "game/level/characters/movement/CrowdSpacing.h"
 #include "game/level/characters/skins/CharacterEmojiController.h"
 #include "game/level/characters/skins/EmojiController.h"
 #include "game/level/objects/SceneObjectTyper.h"
@@ -29,18 +28,24 @@ namespace {
 
 using namespace level;
 
-// The feel. The walking force of 130 gives this mass 26 units/s², just under the prisoner's gravity of 29.4: it gets
-// up slopes of up to 35 degrees and slides down steeper ones. The drags make that 6.5 units/s on the level and
-// 14.7 in a fall. Walking has no friction, so nothing in the ground can snag. Every recorded solution depends on these.
+// The feel. At its full factor the walking push of 130 is 182, which gives this mass 36 units/s² against its gravity of
+// 29.4: it could get up a slope of 51 degrees, and so rides up a lip over the faces of its keel (below) without
+// needing a run-up. The knee probe keeps it off slopes steeper than 38 degrees.
+// The drags make 6.5 units/s on the level and 14.7 in a fall. Walking has no friction, so nothing in the ground can
+// snag.
 constexpr float kMass = world::kPrisonerMass;
-constexpr Vec2 kDrag{4, world::kPrisonerFallDrag};
-/// A swimmer sinks at 1.8 units/s.
-constexpr Vec2 kSwimmingDrag{4, 16};
-/// With the ground's 0.4 it holds a standing prisoner on a slope of 45 degrees.
-constexpr float kStandingFriction = 2.5f;
+constexpr Vec2 kDrag{5.6f, world::kPrisonerFallDrag};
+/// With the ground's 0.4 it holds a standing prisoner on a slope of up to 25 degrees, and lets one slide back briskly
+/// from anything it cannot climb.
+constexpr float kStandingFriction = 0.55f;
 
-constexpr float kHalfWidth = world::kPrisonerWidth / 2;
 constexpr float kChestHeight = world::kPrisonerHeight / 2;
+/// The body is a little lower than the model, so that a head may brush a roof, and below the knees it narrows to a
+/// keel whose 50 degree faces lift the feet over lips of up to 0.75.
+constexpr float kKeelHalfWidth = 0.75f;
+constexpr float kKeelHeight = 0.78f;
+constexpr float kSoleHalfWidth = 0.1f;
+constexpr float kBodyHeight = 2;
 constexpr LayerMask kWalls = Layers::Mask(Layers::kGround, Layers::kObstacle);
 constexpr LayerMask kFooting = kWalls | Layers::Mask(Layers::kDefault, Layers::kItem);
 constexpr LayerMask kPrisoners = Layers::Mask(Layers::kCharacter);
@@ -73,25 +78,22 @@ RaycastCheckersController& QueueRays(SceneObject& facing)
 {
     SceneObject& object = facing.AddChild("QueueRays");
     for (const float height : {0.6f, 1.6f})
-        object.AddChild("Ray", {0, height, kHalfWidth + 0.02f}).Add<RaycastChecker>();
-    auto& controller = object.Add<RaycastCheckersController>({.sharedDistance = 0.65f, .sharedLayerMask = kPrisoners});
+        object.AddChild("Ray", {0, height, kKeelHalfWidth + 0.02f}).Add<RaycastChecker>();
+    auto& controller = object.Add<RaycastCheckersController>({.sharedDistance = 0.25f, .sharedLayerMask = kPrisoners});
     controller.FillCheckers();
     return controller;
 }
 
 DirectableCharacter::Walking Walking(SceneObject& facing)
 {
-    // The probe is at the shins, where it meets a slope of 37 degrees.
+    // The probe is ahead of the knees: it meets a slope of 39 degrees, and a step that the keel cannot take.
     return {.charactersCheckersController = &QueueRays(facing),
-            .obstaclesCheckersController = &Probe(facing, "ObstacleProbe", {0, 0.65f, kHalfWidth}, 0.3f, kWalls),
+            .obstaclesCheckersController = &Probe(facing, "ObstacleProbe", {0, 0.98f, 1.05f}, 0.2f, kWalls),
             .staticPhysicsMaterial = {.friction = kStandingFriction},
             .dynamicPhysicsMaterial = {.friction = 0},
-            .slopeMask = kWalls,
-            .slipAngle = 36,
             .forceApplyingCurve = EaseCurve(Ease::OutQuad),
             .forceApplyingDuration = 1.2f,
-            .forceFactorRange = {0.65f, 1},
-            .swimmingDrag = kSwimmingDrag};
+            .forceFactorRange = {0.8f, 1.4f}};
 }
 
 BounceBehaviour::Setup LandingBounce()
@@ -148,8 +150,15 @@ void BuildPrisoner(SceneObject& root)
     root.SetLayer(Layers::kCharacter);
     auto& body =
         root.Add<Body2D>({.type = BodyType2D::Kinematic, .mass = kMass, .linearDamping = kDrag, .fixedRotation = true});
-    auto& collider = root.Add<CapsuleCollider2D>(
-        {.size = {world::kPrisonerWidth, world::kPrisonerHeight}, .offset = {0, kChestHeight}, .isTrigger = true});
+    auto& collider = root.Add<PolygonCollider2D>({.paths = {{{-kSoleHalfWidth, 0},
+                                                             {kSoleHalfWidth, 0},
+                                                             {kKeelHalfWidth, kKeelHeight},
+                                                             {kKeelHalfWidth, kBodyHeight - 0.3f},
+                                                             {0.3f, kBodyHeight},
+                                                             {-0.3f, kBodyHeight},
+                                                             {-kKeelHalfWidth, kBodyHeight - 0.3f},
+                                                             {-kKeelHalfWidth, kKeelHeight}}},
+                                                  .isTrigger = true});
 
     // Each level of the tree has one thing to do to the model: turn it, bounce it when hit, squash it on landing.
     SceneObject& facing = root.AddChild("Character");
@@ -189,13 +198,6 @@ void BuildPrisoner(SceneObject& root)
         .fightCloseUpController = &rig.fightCloseUp};
     auto& character = facing.Add<DirectableCharacter>(std::move(parts), Walking(facing));
 
-    root.AddChild("Spacing", {0, kChestHeight, 0})
-        .Add<CrowdSpacing>({.character = &character,
-                            .radius = 0.4f,
-                            .acceleration = 46,
-                            .groundMask = kFooting,
-                            .figure = &fighter.GetTransform(),
-                            .huddleOffsets = {{-0.6f, 0.25f, 0.8f}, {0.4f, 0, -0.7f}, {0.2f, 0.1f, 1.7f}}});
     root.Add<CharacterWrapper>({.character = &character});
     root.Add<CollisionReporter>({.target = &character});
     root.Add<SceneObjectTyper>({.objectType = SceneObjectType::Character, .target = &character});

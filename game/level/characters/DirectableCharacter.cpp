@@ -16,7 +16,6 @@ void DirectableCharacter::Initialize()
     directionType_ = DirectionType::Right;
     MainCollider()->SetMaterial(walking_.staticPhysicsMaterial);
     MainBody()->SetGravityScale(GameStats().CharacterGravityScale());
-    dryDrag_ = MainBody()->LinearDamping();
 }
 
 void DirectableCharacter::CustomFixedUpdate(float fixedDeltaTime)
@@ -24,7 +23,6 @@ void DirectableCharacter::CustomFixedUpdate(float fixedDeltaTime)
     if (IsDead())
         return;
     BaseCharacter::CustomFixedUpdate(fixedDeltaTime);
-    MainBody()->SetLinearDamping(IsSwimming() ? walking_.swimmingDrag : dryDrag_);
 }
 
 void DirectableCharacter::MoveToTargetPosition(std::optional<Vec2>, bool)
@@ -45,18 +43,8 @@ void DirectableCharacter::MoveToTargetPosition(std::optional<Vec2>, bool)
 
 void DirectableCharacter::StopMoving()
 {
-    MainCollider()->SetMaterial(IsSlipping() ? walking_.dynamicPhysicsMaterial : walking_.staticPhysicsMaterial);
+    MainCollider()->SetMaterial(walking_.staticPhysicsMaterial);
     SetIsForceEnabled(false);
-}
-
-bool DirectableCharacter::IsSlipping() const
-{
-    if (!IsGrounded())
-        return false;
-    const Rect bounds = MainCollider()->WorldBounds();
-    const std::optional<Hit2D> ground =
-        Physics2D::Raycast(bounds.Center(), {0, -1}, bounds.height, ContactFilter2D::Solids(walking_.slopeMask));
-    return ground && -glm::dot(ground->normal, CurrentDirection()) > std::sin(walking_.slipAngle * kDegToRad);
 }
 
 bool DirectableCharacter::IsBlocked() const

@@ -17,15 +17,10 @@ public:
         /// Worn while standing and while walking.
         PhysicsMaterial2D staticPhysicsMaterial;
         PhysicsMaterial2D dynamicPhysicsMaterial;
-        /// Facing up a slope of these layers that is steeper than `slipAngle`, a prisoner has no grip and slides back.
-        LayerMask slopeMask = 0;
-        float slipAngle = 90;
         /// The push eases between the ends of `forceFactorRange` as the prisoner starts and stops.
         Curve forceApplyingCurve = Curve::Linear();
         float forceApplyingDuration = 0;
         MinMaxFloat forceFactorRange{0, 1};
-        /// Takes the place of the body's own drag in water.
-        Vec2 swimmingDrag{0};
     };
 
     DirectableCharacter(Setup setup, Walking walking) : BaseCharacter(std::move(setup)), walking_(std::move(walking)) {}
@@ -48,11 +43,9 @@ public:
 private:
     void ProcessDirectionChange() override;
     bool IsBlocked() const;
-    bool IsSlipping() const;
 
     Walking walking_;
     DirectionType directionType_ = DirectionType::None;
-    Vec2 dryDrag_{0};
     float forceFactor_ = 0;
     float forceAffect_ = 1;
     bool isForceEnabled_ = false;

@@ -130,7 +130,8 @@ TEST_F(HallTest, ACarriedBombBreaksWhatBlocksTheWayAndHurtsNobody)
     EXPECT_EQ(TimesPlayed("Wall_destroy"), 3) << "the cell's floor, the wall and the boulder";
     EXPECT_FALSE(IsGroundAt({Leader().x, kFloor - 0.5f}));
     session.RunSeconds(1);
-    EXPECT_TRUE(ShowsDebris(*All<StaticObstacle>().at(0)));
+    // The boulder broke after the wall, and its debris took the place of the wall's.
+    EXPECT_FALSE(ShowsDebris(*All<StaticObstacle>().at(0)));
     EXPECT_TRUE(ShowsDebris(*All<DynamicObstacle>().at(0)));
     EXPECT_FALSE(All<BaseCharacter>().at(0)->IsDead());
     session.RunSeconds(1.5f);

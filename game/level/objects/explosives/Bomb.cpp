@@ -44,9 +44,6 @@ void Bomb::MakeDependent(Transform& ownerTransform, Collider2D*)
 {
     if (Body2D* body = Body())
         body->DestroyImmediate();
-    // Solid, it would wedge its carrier in tunnels that are only as high as a prisoner.
-    if (auto* collider = GetObject().Get<Collider2D>())
-        collider->SetTrigger(true);
     Transform& transform = GetTransform();
     transform.SetParent(&ownerTransform);
     transform.SetLocalPosition(Vec3(0));

@@ -5,7 +5,6 @@
 #include "game/shell/managers/IGameManager.h"
 #include "game/shell/objects/PoolableObjectHelper.h"
 #include "game/shell/tuning/GameConfig.h"
-#include "platform/core/Time.h"
 #include "platform/physics2d/Body2D.h"
 #include "platform/physics2d/Collider2D.h"
 #include "platform/physics3d/Body3D.h"
@@ -17,8 +16,6 @@ namespace game::level {
 namespace {
 
 constexpr float kDebrisReach = 2.5f;
-
-int lastKillFrame = -1;
 
 } // namespace
 
@@ -77,9 +74,8 @@ void BaseObstacle::ThrowPieces(Vec3 position, float radius)
 
 void BaseObstacle::RemovePieces()
 {
-    // Older debris makes way, but not that of the other obstacles which the same blast has just broken.
-    if (std::exchange(lastKillFrame, Time::FrameCount()) != Time::FrameCount())
-        Tweens::Complete(&PiecesDestroyingTweenId);
+    // Older debris makes way at once.
+    Tweens::Complete(&PiecesDestroyingTweenId);
 
     const Sequence removal = Tweens::Sequence(this);
     for (const Ref<Transform>& piece : fracturedObjects_)

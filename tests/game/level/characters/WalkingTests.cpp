@@ -89,16 +89,16 @@ TEST_P(Climbing, OnlyGentleRampsAreClimbedAndNobodyFidgetsBeforeASteepOne)
 }
 
 INSTANTIATE_TEST_SUITE_P(Walking, Climbing,
-                         testing::Values(Ramp{20, true}, Ramp{30, true}, Ramp{40, false}, Ramp{50, false}));
+                         testing::Values(Ramp{20, true}, Ramp{35, true}, Ramp{40, false}, Ramp{60, false}));
 
-TEST(Walking, APrisonerSlidesBrisklyDownAShaftThatLeansBack)
+TEST(Walking, APrisonerSlidesDownAShaftThatLeansBackTooSteeplyToClimb)
 {
-    Breakout game(R"("depth": 26, "holes": [{"tunnel": [[5, -3], [13, -5], [13, -9], [5, -16]]}])");
+    Breakout game(R"("depth": 26, "holes": [{"tunnel": [[5, -3], [13, -5], [13, -9], [7, -16]]}])");
     const BaseCharacter& prisoner = game.Member();
     game.Open();
     game.Until("the shaft", [&] { return prisoner.Position().y < -10; });
     game.Until(
-        "its foot", [&] { return prisoner.Position().y < -16.5f; }, 2.5f);
+        "its foot", [&] { return prisoner.Position().y < -16.5f; }, 5);
 }
 
 TEST(Walking, AGroupQueuesAtAWall)
@@ -110,14 +110,7 @@ TEST(Walking, AGroupQueuesAtAWall)
     ExpectAnOrderlyQueue(game);
 }
 
-TEST(Walking, AGroupThatLandsOnOneSpotSpreadsIntoAQueue)
-{
-    Breakout game(R"("depth": 20, "holes": [{"box": [1, -8, 6.5, -3]}])", Breakout::Party::Four);
-    game.Open();
-    game.session.RunSeconds(6);
-    ExpectAnOrderlyQueue(game);
-}
-
+// Turned prisoners meet those still coming head-on. If each waited for what it saw ahead, both would wait for good.
 TEST(Walking, ASignTurnsAWholeGroupBackPastOneAnother)
 {
     Breakout game(fmt::format(R"({}, "objects": [{{"kind": "changer", "at": [14, -8]}}])", kHall),
@@ -166,23 +159,23 @@ TEST(Walking, EachOfAGroupClimbsALadderAndWalksOn)
     EXPECT_EQ(game.TimesHeard("Character_ladder_oneshot"), 4);
 }
 
-TEST(Swimming, APrisonerSwimsSlowlyAndDropsOutWhenTheBottomIsDugAway)
+TEST(Swimming, APrisonerSwimsAtHalfPaceAndDropsOutWhenTheBottomIsDugAway)
 {
     Breakout game(R"("depth": 24, "holes": [{"box": [3, -6, 9, -3]}],
                      "objects": [{"kind": "water", "at": [12, -6], "width": 8, "depth": 4}])");
-    const BaseCharacter& prisoner = game.Member();
+    const DirectableCharacter& prisoner = game.Member();
     game.Open();
     game.Until("the splash", [&] { return prisoner.IsSwimming(); });
-    game.session.RunSeconds(0.8f);
+    EXPECT_EQ(prisoner.ForceAffect(), 0.5f);
+    game.session.RunSeconds(1.5f);
     EXPECT_FALSE(prisoner.IsFalling() || prisoner.IsGrounded());
-    EXPECT_NEAR(prisoner.MainBody()->Velocity().x, 3.1f, 0.3f);
-    EXPECT_NEAR(prisoner.MainBody()->Velocity().y, -1.8f, 0.2f);
+    EXPECT_NEAR(prisoner.MainBody()->Velocity().x, 3.25f, 0.3f);
     EXPECT_EQ(game.TimesHeard("Character_water_swiming_loop"), 1);
 
-    game.session.RunSeconds(2);
     game.session.Do("dig 0.5 15 -10 15 -16");
     game.Until("the drop", [&] { return prisoner.IsFalling(); });
     EXPECT_FALSE(prisoner.IsSwimming());
+    EXPECT_EQ(prisoner.ForceAffect(), 1);
 }
 
 TEST(Swimming, ABriefDipNeverStartsTheSwimmingLoop)
@@ -254,7 +247,7 @@ TEST(Carrying, APrisonerCarriesTheBombItTouchesUntilItBlowsAndIsUnhurt)
     game.Until("the pick-up", [&] { return prisoner.AnimationController()->IsCarrying(); });
     game.Until("the blast", [&] { return !prisoner.AnimationController()->IsCarrying(); });
 
-    EXPECT_GT(prisoner.Position().x, 15.5f);
+    EXPECT_GT(prisoner.Position().x, 15);
     game.Until(
         "the drop into the crater", [&] { return prisoner.Position().y < -9; }, 2);
     EXPECT_FALSE(prisoner.IsDead());

@@ -1,0 +1,116 @@
+#include "tests/game/level/characters/Breakout.h"
+
+namespace tests {
+namespace {
+
+/// The shapes a prisoner meets on its way, each laid into a hall under the cell whose floor is at y = -8 and whose
+/// far wall is at x = 17. Every one of them sits between x = 8 and x = 13.
+struct GroundShape {
+    std::string name;
+    /// Level fields after the hall's depth.
+    std::string fields;
+    bool isPassed;
+};
+
+std::string Hall(std::string_view rock, std::string_view holes = "")
+{
+    return fmt::format(R"("holes": [{{"box": [2, -8, 17, -2.5]}}{}], "rock": [{}])", holes, rock);
+}
+
+/// A step up of the given height, in rock or in ground.
+GroundShape Lip(float height, bool isPassed)
+{
+    return {fmt::format("lip_{:.0f}cm", height * 100), Hall(fmt::format(R"({{"box": [10, -9, 18, {}]}})", -8 + height)),
+            isPassed};
+}
+
+/// A pit with upright sides, 2.5 wide.
+GroundShape Dip(float depth, bool isPassed)
+{
+    return {fmt::format("dip_{:.0f}cm", depth * 100),
+            Hall("", fmt::format(R"(, {{"box": [8, {}, 10.5, -7.9]}})", -8 - depth)), isPassed};
+}
+
+/// A ramp up by 2.5 at the given angle, then a level ledge.
+GroundShape Ramp(float degrees, bool isPassed)
+{
+    const float topX = 9 + 2.5f / std::tan(degrees * kDegToRad);
+    return {fmt::format("ramp_{:.0f}deg", degrees),
+            Hall(fmt::format(R"({{"poly": [[9, -8], [{}, -5.5], [18, -5.5], [18, -9], [9, -9]]}})", topX)), isPassed};
+}
+
+/// A roof that slopes down over 2 to the given height above the floor and stays there for 3.
+GroundShape Ceiling(float height, bool isPassed)
+{
+    return {fmt::format("ceiling_{:.0f}cm", height * 100),
+            Hall(fmt::format(R"({{"poly": [[8, -2], [8, -4.5], [10, {0}], [13, {0}], [13, -2]]}})", -8 + height)),
+            isPassed};
+}
+
+/// What a finger leaves, drawn as a tunnel 3.2 wide from the cell, with no hall.
+GroundShape Stroke(std::string name, std::string_view points, bool isPassed, std::string_view rock = "",
+                   std::string_view holes = "")
+{
+    return {std::move(name), fmt::format(R"("holes": [{{"tunnel": [{}]}}{}], "rock": [{}])", points, holes, rock),
+            isPassed};
+}
+
+std::vector<GroundShape> Shapes()
+{
+    return {
+        Lip(0.3f, true),
+        Lip(0.5f, true),
+        Lip(0.7f, true),
+        Lip(0.75f, true),
+        Lip(1, false),
+        Lip(1.3f, false),
+        Lip(2, false),
+        Dip(0.5f, true),
+        Dip(0.7f, true),
+        Dip(1.5f, false),
+        Ramp(20, true),
+        Ramp(30, true),
+        Ramp(35, true),
+        Ramp(36, true),
+        Ramp(40, false),
+        Ramp(55, false),
+        Ramp(70, false),
+        Ceiling(2.4f, true),
+        Ceiling(2.1f, true),
+        Ceiling(1.6f, false),
+        // A stroke that bends down and then level leaves a bump on its floor.
+        Stroke("bend", "[5, -1], [5, -6.4], [9, -8.4], [16, -8.4]", true),
+        // One that bends up again to the right.
+        Stroke("bend_up", "[5, -1], [5, -7], [10, -8.6], [16, -6.6]", true),
+        // A floor that rises to a mouth 1.3 higher.
+        Stroke("rise", "[5, -1], [5, -7], [10, -7], [12, -5.7], [16, -5.7]", true),
+        // A tunnel drawn a little high into a room meets its rock floor at a lip.
+        Stroke("rock_lip", "[5, -1], [5, -6.2], [16, -6.2]", true, R"({"box": [11, -9, 18, -7.2]})"),
+        // A dab beside the way, as where a prisoner is dug free from beside a cot.
+        Stroke("dab", "[5, -1], [5, -6.4], [16, -6.4]", true, "", R"(, {"circle": [10, -8, 1]})"),
+    };
+}
+
+class Ground : public testing::TestWithParam<GroundShape> {};
+
+TEST_P(Ground, APrisonerWalksOverWhatAFingerLeavesButNotPastWallsAndTallSteps)
+{
+    Breakout game(R"("depth": 24, )" + GetParam().fields);
+    const BaseCharacter& prisoner = game.Member();
+    game.Open();
+    game.session.RunSeconds(9);
+    const Vec3 rest = prisoner.Position();
+    EXPECT_EQ(rest.x > 14, GetParam().isPassed) << "stood at " << rest.x << ", " << rest.y;
+
+    // Wherever it comes to a stand, it stands still.
+    for (int frame = 0; frame < 60; ++frame) {
+        game.session.RunFrame();
+        ASSERT_LT(glm::distance(prisoner.Position(), rest), 0.02f) << "at " << rest.x << ", " << rest.y;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Walking, Ground, testing::ValuesIn(Shapes()),
+                         [](const testing::TestParamInfo<GroundShape>& info) { return info.param.name; });
+
+} // namespace
+} // namespace tests
