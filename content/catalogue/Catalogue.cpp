@@ -65,7 +65,7 @@ void Catalogue::AddScene(CommonSceneType type, Builder builder)
 {
     const std::string name = EnumName(type);
     Scenes::Register(name, std::move(builder));
-    storages_->commonScenesStorage.Prefabs()[type] = {name};
+    storages_->commonScenesStorage.Prefabs().AddStoredEntry(type, {name});
 }
 
 void Catalogue::Add(LinkStorage* storage, std::string_view folder, const CatalogueKey& key, Loader loader)
