@@ -35,8 +35,8 @@ public:
     /// Null for an unknown key.
     AssetLinkWrapper* TryGetPrefab(std::string_view keyName);
 
-    /// Links a key to a path among the resources, replacing an earlier link.
-    void Link(const std::string& keyName, const std::string& resourcePath);
+    /// Links a key to the asset with that GUID, replacing an earlier link.
+    void Link(const std::string& keyName, const std::string& assetGuid);
 
 protected:
     explicit LinkStorage(std::type_index keyType) : keyType_(keyType) {}
