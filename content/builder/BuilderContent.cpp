@@ -31,8 +31,10 @@ void BuildBuilderManager(SceneObject& root)
     auto data = std::make_shared<CommonData>();
     for (const LocationPlan& plan : LocationPlan::All()) {
         data->locationsSequence.push_back(plan.type);
+        LocationInfo info;
         for (const LocationPlan::Plot& plot : plan.plots)
-            data->locationInfos[plan.type].buildings.push_back(Describe(plot));
+            info.buildings.push_back(Describe(plot));
+        data->locationInfos.AddStoredEntry(plan.type, std::move(info));
     }
     root.Add<BuilderManager>({.commonData = data});
 }

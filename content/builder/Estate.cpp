@@ -178,7 +178,7 @@ LocationsContainer& AddLocations(SceneObject& parent)
     SceneObject& root = parent.AddChild("Locations");
     LocationsContainer::Setup setup;
     for (const LocationPlan& plan : LocationPlan::All())
-        setup.locations[plan.type] = &AddLocation(root, plan);
+        setup.locations.AddStoredEntry(plan.type, &AddLocation(root, plan));
     return root.Add<LocationsContainer>(std::move(setup));
 }
 
@@ -188,7 +188,7 @@ DecorationsContainer& AddDecorations(SceneObject& parent)
     DecorationsContainer::Setup setup;
     for (const DecorationType type : EnumValues<DecorationType>())
         if (type != DecorationType::None)
-            setup.decorations[type] = &AddDecoration(root, type);
+            setup.decorations.AddStoredEntry(type, &AddDecoration(root, type));
     return root.Add<DecorationsContainer>(std::move(setup));
 }
 

@@ -1,5 +1,6 @@
 #include "content/catalogue/Catalogue.h"
 
+#include "content/catalogue/GuidMap.h"
 #include "game/shell/catalogue/ContentStorage.h"
 #include "game/shell/catalogue/ContentStorages.h"
 #include "platform/scene/Scenes.h"
@@ -16,7 +17,8 @@ void Link(LinkStorage& storage, const std::string& folder, const std::string& ke
 {
     const std::string path = folder + "/" + key;
     Resources::Register(path, std::move(loader));
-    storage.Link(key, path);
+    // As an editor stores it: by GUID, which the game turns back into the path through the GUID map.
+    storage.Link(key, ResourceGuid(path));
 }
 
 } // namespace
@@ -65,7 +67,7 @@ void Catalogue::AddScene(CommonSceneType type, Builder builder)
 {
     const std::string name = EnumName(type);
     Scenes::Register(name, std::move(builder));
-    storages_->commonScenesStorage.Prefabs()[type] = {name};
+    storages_->commonScenesStorage.Prefabs().AddStoredEntry(type, {name});
 }
 
 void Catalogue::Add(LinkStorage* storage, std::string_view folder, const CatalogueKey& key, Loader loader)

@@ -20,10 +20,10 @@ CollectionItem& AddCell(SceneObject& parent, const Placement& placement)
 
     RectTransformByRarenessDictionary panels;
     for (const ShopItemRareness rareness : kRarenesses)
-        panels.insert_or_assign(rareness, &AddRarenessCard(look, rareness));
+        panels.AddStoredEntry(rareness, &AddRarenessCard(look, rareness));
     SceneObject& empty = AddRoundedBox(look, Placement::Fill(Insets::All(4)), kSand).GetObject();
     AddText(empty, "?", 150).SetColor(Color::Hex(0xdcc18a));
-    panels.insert_or_assign(ShopItemRareness::None, &RectOf(empty));
+    panels.AddStoredEntry(ShopItemRareness::None, &RectOf(empty));
 
     Picture& icon = AddSprite(look, nullptr, Placement::Fill({14, 26, 14, 12}));
     SceneObject& highlight = AddNode(look, "Highlight");

@@ -24,7 +24,7 @@ RectTransformByRarenessDictionary AddRarenessPanels(SceneObject& picture)
         std::string name = EnumName(rareness);
         std::ranges::transform(name, name.begin(), [](unsigned char letter) { return std::toupper(letter); });
         AddTitle(card.GetObject(), name, 38, Placement::At(anchor::kTop, {0, -44}, {270, 50}));
-        panels.insert_or_assign(rareness, &card);
+        panels.AddStoredEntry(rareness, &card);
     }
     return panels;
 }

@@ -57,7 +57,7 @@ void BuildSoundsManager(SceneObject& root)
     SoundsManager::Setup setup{.audioSourceWrapperPrefab = MakeTemplate("Sound", &BuildSoundPlayer),
                                .maxSoundsCount = sounds["maxSoundsCount"].As<int>()};
     for (const auto& [key, limit] : sounds["limits"].Fields())
-        setup.soundsLimiter.emplace(key, limit.As<int>());
+        setup.soundsLimiter.AddStoredEntry(key, limit.As<int>());
     root.Add<SoundsManager>(std::move(setup));
 }
 

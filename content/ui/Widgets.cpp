@@ -55,7 +55,7 @@ void BuildEmoji(SceneObject& root)
                                      {level::EmojiType::Laugh, "laugh"},
                                      {level::EmojiType::Cry, "cry"},
                                      {level::EmojiType::Cool, "cool"}})
-        faces[type] = Sprite::Load(fmt::format("ui/emoji/{}.svg", name));
+        faces.AddStoredEntry(type, Sprite::Load(fmt::format("ui/emoji/{}.svg", name)));
     auto& emoji = root.Add<ui::GuiEmoji>({.emojiImage = &face, .spritesByType = std::move(faces)});
 
     AnimatorGraph graph;

@@ -24,6 +24,19 @@ void ForwardOrKeep(Entry entry, std::vector<Entry>& cache, const char* key)
     entry.SendTo(*processor);
 }
 
+/// The kept entries. A stored text that gives none is damaged (the store has logged that): it is moved to a key of
+/// its own, so that it can still be looked at and is neither read nor logged again at the next start.
+template <class Entry>
+std::vector<Entry> ReadCache(const char* key)
+{
+    auto cache = CustomPlayerPrefs::GetObjectValue<std::vector<Entry>>(key);
+    if (cache.empty() && CustomPlayerPrefs::HasKey(key)) {
+        CustomPlayerPrefs::SetString(std::string(key) + "_damaged", CustomPlayerPrefs::GetString(key));
+        CustomPlayerPrefs::DeleteKey(key);
+    }
+    return cache;
+}
+
 } // namespace
 
 struct AnalyticsManager::CachedEvent {
@@ -74,8 +87,8 @@ IAnalyticsManager* AnalyticsManager::Instance()
 }
 
 AnalyticsManager::AnalyticsManager()
-    : cachedEvents_(CustomPlayerPrefs::GetObjectValue<std::vector<CachedEvent>>(AnalyticsEventCache)),
-      cachedUserProperties_(CustomPlayerPrefs::GetObjectValue<std::vector<CachedUserProperty>>(AnalyticsPropertyCache))
+    : cachedEvents_(ReadCache<CachedEvent>(AnalyticsEventCache)),
+      cachedUserProperties_(ReadCache<CachedUserProperty>(AnalyticsPropertyCache))
 {}
 
 AnalyticsManager::~AnalyticsManager() = default;

@@ -68,7 +68,7 @@ LocationType BuilderManager::CurrentLocation() const
 const LocationInfo& BuilderManager::GetLocationInfoForLocation(LocationType location) const
 {
     static const LocationInfo kNothingToBuild;
-    const LocationInfo* info = setup_.commonData->LocationInfos().TryGet(location);
+    const LocationInfo* info = setup_.commonData->LocationInfos().TryGetValue(location);
     return info ? *info : kNothingToBuild;
 }
 

@@ -105,7 +105,7 @@ void BuilderProgressController::AnimationEventsListener_OnBuilderStarShown(int i
 
 void BuilderProgressController::AnimationEventsListener_OnBuilderBigStarShown(int index)
 {
-    const Ref<Transform>* const anchor = setup_.bigStarsVfxAnchors.TryGet(index);
+    const Ref<Transform>* const anchor = setup_.bigStarsVfxAnchors.TryGetValue(index);
     if (!anchor)
         return;
     Game().Taptic()->Play(TapticType::ResultCommonBigStar);

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "framework/core/serialization/SerializableDictionary.h"
 #include "game/Vocabulary.h"
-#include "platform/core/OrderedMap.h"
 #include "platform/scene/Component.h"
 #include "platform/tween/Ease.h"
 
@@ -18,6 +18,9 @@ class VfxHandler;
 
 namespace game::builder {
 
+/// The anchors of the big star effects, by star index.
+using TransformByIntDictionary = SerializableDictionary<int, Ref<Transform>>;
+
 /// The part of the result screen that turns the level's stars into builder currency, one by one as its animator shows
 /// them, and shows how far that goes towards the next building.
 class BuilderProgressController final : public Component {
@@ -32,7 +35,7 @@ public:
         Ref<Picture> progressFillImage;
         float fillDuration = 0;
         Ease fillEase = Ease::OutQuad;
-        OrderedMap<int, Ref<Transform>> bigStarsVfxAnchors;
+        TransformByIntDictionary bigStarsVfxAnchors;
         Ref<Transform> smallStarVfxAnchor;
         Ref<ui::ResultScreenCommonAnimationEventsListener> animationEventsListener;
     };

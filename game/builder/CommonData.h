@@ -1,8 +1,8 @@
 #pragma once
 
+#include "framework/core/serialization/SerializableDictionary.h"
 #include "game/Vocabulary.h"
 #include "game/builder/BuilderTypes.h"
-#include "platform/core/OrderedMap.h"
 #include "platform/render/Sprite.h"
 
 #include <vector>
@@ -25,7 +25,7 @@ struct LocationInfo {
     int BuildingsCount() const { return static_cast<int>(buildings.size()); }
 };
 
-using LocationInfoByLocationTypeDictionary = OrderedMap<LocationType, LocationInfo>;
+using LocationInfoByLocationTypeDictionary = SerializableDictionary<LocationType, LocationInfo>;
 
 /// What there is to build. Every location of the sequence has an entry here, and a list of costs in the tuning.
 struct CommonData : Asset {

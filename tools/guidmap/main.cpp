@@ -1,8 +1,10 @@
-// Writes the "guids" file: every resource of the catalogue under its GUID, which is the MD5 of its project path.
+// Writes the "guids" file: the project path of every resource under its GUID. It fails, naming the asset, when two
+// resources share a GUID or the catalogue links to one that no resource has.
 
 #include "content/Install.h"
+#include "content/catalogue/GuidMap.h"
 #include "framework/core/assets/AssetLink.h"
-#include "framework/core/identity/HashUtilities.h"
+#include "game/shell/catalogue/ContentStorage.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/Json.h"
 #include "platform/storage/Resources.h"
@@ -20,11 +22,13 @@ int main(int argc, char** argv)
     }
     try {
         content::Install();
+        std::vector<std::pair<std::string, std::string>> links;
+        for (const auto& [asset, link] : game::shell::ContentStorage::Instance().Links())
+            links.emplace_back(asset, link->AssetGUID());
+
         JsonValue guids = JsonValue::object();
-        for (const std::string& resource : Resources::Paths()) {
-            const std::string path = AssetLink::ToResource(resource).FullPath();
-            guids[HashUtilities::Md5Hash(path)] = path;
-        }
+        for (const auto& [guid, path] : content::MakeGuidMap(Resources::Paths(), links))
+            guids[guid] = path;
         Files::WriteAtomically(argv[1], guids.dump(2) + '\n');
         return 0;
     } catch (const std::exception& error) {

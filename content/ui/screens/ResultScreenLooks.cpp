@@ -112,13 +112,13 @@ builder::BuilderProgressController& AddStars(ScreenFrame& frame, StarsListener& 
     AddIcon(progress, "house", Placement::At(anchor::kRight, {10, 10}, {140, 140}));
     SceneObject& barStar = AddIcon(progress, "star", Placement::At(anchor::kLeft, {0, 4}, {124, 124})).GetObject();
 
-    OrderedMap<int, Ref<Transform>> anchors;
+    builder::TransformByIntDictionary anchors;
     for (int star = 1; star <= kStars; ++star) {
         const float side = static_cast<float>(star - 2);
         const Placement placement = Placement::Centered({235 * side, -42 * side * side}, Vec2(side == 0 ? 250 : 200));
         SceneObject& socket = AddIcon(sockets, "star_empty", placement).GetObject();
         socket.GetTransform().SetLocalEulerAngles({0, 0, -14 * side});
-        anchors[star] = &socket.GetTransform();
+        anchors.AddStoredEntry(star, &socket.GetTransform());
         AddUnlitStar(socket, fmt::format("BigStar{}", star));
         AddUnlitStar(barStar, fmt::format("SmallStar{}", star));
     }

@@ -4,6 +4,7 @@
 #include "framework/core/debug/CustomDebug.h"
 #include "framework/core/services/Services.h"
 #include "platform/core/Time.h"
+#include "platform/core/TypeName.h"
 #include "platform/engine/Engine.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/tasks/Task.h"
@@ -57,8 +58,8 @@ void Scheduler::ScheduleMethod(SchedulerTarget target, Callback<> selector, floa
 {
     const TaskList existing = Find(target, &selector);
     for (const SchedulerTaskPtr& task : existing) {
-        CustomDebug::Log(fmt::format("Scheduler: update interval for method {} from: {} to: {}", fmt::ptr(task.get()),
-                                     task->interval, interval));
+        CustomDebug::Log(fmt::format("Scheduler: update interval for method {} from: {} to: {}",
+                                     FullTypeName(typeid(task->method)), task->interval, interval));
         task->elapsed = 0;
         task->interval = interval;
     }
@@ -87,7 +88,7 @@ void Scheduler::UnscheduleMethod(SchedulerTarget target, const Callback<>& selec
 
 void Scheduler::UnscheduleTask(const SchedulerTaskPtr& task)
 {
-    const std::scoped_lock lock(pendingLock_);
+    const std::scoped_lock lock(lock_);
     removeList_.push_back(task);
 }
 
@@ -117,25 +118,24 @@ void Scheduler::UnpauseAllMethodForTarget(SchedulerTarget target)
 
 void Scheduler::OnUpdate()
 {
-    ApplyPendingChanges();
+    // The walk goes over a copy, so that the tasks it runs may book, find and cancel under the lock.
+    const TaskList active = ApplyPendingChanges();
     const float deltaTime = Time::DeltaTime();
     const float unscaledDeltaTime = Time::UnscaledDeltaTime();
-    for (const SchedulerTaskPtr& task : schedulers_)
+    for (const SchedulerTaskPtr& task : active)
         Advance(task, task->isNeedUnscaledDeltaTime ? unscaledDeltaTime : deltaTime);
 }
 
-void Scheduler::ApplyPendingChanges()
+Scheduler::TaskList Scheduler::ApplyPendingChanges()
 {
-    TaskList added;
-    TaskList removed;
-    {
-        const std::scoped_lock lock(pendingLock_);
-        added.swap(addList_);
-        removed.swap(removeList_);
-    }
-    schedulers_.insert(schedulers_.end(), added.begin(), added.end());
-    for (const SchedulerTaskPtr& task : removed)
-        std::erase(schedulers_, task);
+    const std::scoped_lock lock(lock_);
+    schedulers_.insert(schedulers_.end(), addList_.begin(), addList_.end());
+    addList_.clear();
+    for (const SchedulerTaskPtr& task : removeList_)
+        if (const auto found = std::ranges::find(schedulers_, task); found != schedulers_.end())
+            schedulers_.erase(found);
+    removeList_.clear();
+    return schedulers_;
 }
 
 void Scheduler::Advance(const SchedulerTaskPtr& task, float deltaTime)
@@ -157,13 +157,13 @@ void Scheduler::Advance(const SchedulerTaskPtr& task, float deltaTime)
 
 void Scheduler::Add(SchedulerTaskPtr task)
 {
-    const std::scoped_lock lock(pendingLock_);
+    const std::scoped_lock lock(lock_);
     addList_.push_back(std::move(task));
 }
 
 Scheduler::TaskList Scheduler::Find(const SchedulerTarget& target, const Callback<>* selector)
 {
-    const std::scoped_lock lock(pendingLock_);
+    const std::scoped_lock lock(lock_);
     const auto matches = [&](const SchedulerTaskPtr& task) {
         return task->target == target && (!selector || task->method == *selector) &&
                std::ranges::find(removeList_, task) == removeList_.end();

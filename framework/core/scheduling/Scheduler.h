@@ -36,14 +36,16 @@ private:
     using TaskList = std::vector<SchedulerTaskPtr>;
 
     void OnUpdate() override;
-    void ApplyPendingChanges();
+    /// Moves the booked tasks in and the cancelled ones out, and gives the active ones.
+    TaskList ApplyPendingChanges();
     void Advance(const SchedulerTaskPtr& task, float deltaTime);
     void Add(SchedulerTaskPtr task);
     /// The target's active and pending tasks, except those queued for removal; with a selector, only those calling it.
     TaskList Find(const SchedulerTarget& target, const Callback<>* selector = nullptr);
 
+    /// Guards the three lists: bookings come from any thread.
+    std::mutex lock_;
     TaskList schedulers_;
-    std::mutex pendingLock_;
     TaskList addList_;
     TaskList removeList_;
 };

@@ -4,6 +4,8 @@
 #include "framework/core/Errors.h"
 #include "platform/core/OrderedMap.h"
 
+#include <algorithm>
+
 namespace framework::core {
 
 /// An authored table. What was authored is kept as two parallel lists, from which the table is built in their order;
@@ -30,6 +32,18 @@ public:
         table.valuesList_ = std::move(values);
         table.OnAfterDeserialize();
         return table;
+    }
+
+    /// What an editor does: adds an entry at the end of the authored lists, where a repeated key takes the new value.
+    void AddStoredEntry(const Key& key, Value value)
+    {
+        // Entries without a partner are dropped by every rebuild; they must not pair up with the new one.
+        const std::size_t paired = std::min(keysList_.size(), valuesList_.size());
+        keysList_.erase(keysList_.begin() + static_cast<std::ptrdiff_t>(paired), keysList_.end());
+        valuesList_.erase(valuesList_.begin() + static_cast<std::ptrdiff_t>(paired), valuesList_.end());
+        keysList_.push_back(key);
+        valuesList_.push_back(value);
+        dictionary_.insert_or_assign(key, std::move(value));
     }
 
     /// Rebuilds the table from the authored lists.

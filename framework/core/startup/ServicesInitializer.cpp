@@ -8,6 +8,7 @@
 #include "platform/core/TypeName.h"
 
 #include <algorithm>
+#include <atomic>
 
 namespace framework::core {
 namespace {
@@ -62,25 +63,31 @@ Task<> ServicesInitializer::StartInOrder(std::vector<std::shared_ptr<IInitializa
 {
     const ReportHandler onReport(this, &ServicesInitializer::Service_OnServiceInitialized);
     for (const auto& service : services) {
+        // The id of the worker task, once one is made; a service started on this thread has none.
+        std::string taskId;
         try {
             if (service->IsAsyncInitializationEnabled()) {
-                const Task<> start = InitializeServiceAsync(service, isConsentShouldBeSet);
+                const Task<> start = InitializeServiceAsync(service, isConsentShouldBeSet, taskId);
                 co_await start;
             } else {
                 InitializeService(*service, isConsentShouldBeSet, onReport);
             }
         } catch (const std::exception& error) {
             onReport(*service, InitializationStatus::Failed);
-            CustomDebug::LogFormat("Task {0} Exception Message {1}with StackTrace {2}", TypeName(typeid(*service)),
-                                   error.what(), ExceptionExtensions::GetStackTraceWithoutHiddenMethods(error));
+            CustomDebug::LogFormat("Task {0} Exception Message {1}with StackTrace {2}", taskId, error.what(),
+                                   ExceptionExtensions::GetStackTraceWithoutHiddenMethods(error));
         }
     }
 }
 
-Task<> ServicesInitializer::InitializeServiceAsync(std::shared_ptr<IInitializable> service, bool isConsentShouldBeSet)
+Task<> ServicesInitializer::InitializeServiceAsync(std::shared_ptr<IInitializable> service, bool isConsentShouldBeSet,
+                                                   std::string& taskId)
 {
+    // Worker tasks are numbered from 1 in the order they are made.
+    static std::atomic<int> lastTaskId = 0;
     service->PreInitialize();
     const ReportHandler onReport(this, &ServicesInitializer::Service_OnServiceInitialized);
+    taskId = std::to_string(++lastTaskId);
     return Tasks::Run([=] { InitializeService(*service, isConsentShouldBeSet, onReport); });
 }
 

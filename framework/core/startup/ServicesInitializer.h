@@ -40,7 +40,9 @@ protected:
 
 private:
     Task<> StartInOrder(std::vector<std::shared_ptr<IInitializable>> services, bool isConsentShouldBeSet);
-    Task<> InitializeServiceAsync(std::shared_ptr<IInitializable> service, bool isConsentShouldBeSet);
+    /// Gives the worker task's id in `taskId`.
+    Task<> InitializeServiceAsync(std::shared_ptr<IInitializable> service, bool isConsentShouldBeSet,
+                                  std::string& taskId);
     void Service_OnServiceInitialized(IInitializable& service, InitializationStatus status);
 
     mutable std::recursive_mutex serviceInitializationLock_;

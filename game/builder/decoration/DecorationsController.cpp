@@ -8,7 +8,7 @@ namespace game::builder {
 
 Decoration* DecorationsContainer::Find(DecorationType type) const
 {
-    const Ref<Decoration>* const decoration = setup_.decorations.TryGet(type);
+    const Ref<Decoration>* const decoration = setup_.decorations.TryGetValue(type);
     return decoration ? decoration->Get() : nullptr;
 }
 

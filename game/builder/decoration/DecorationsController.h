@@ -1,15 +1,15 @@
 #pragma once
 
+#include "framework/core/serialization/SerializableDictionary.h"
 #include "game/builder/BuilderTypes.h"
 #include "game/builder/decoration/Decoration.h"
 #include "platform/core/Event.h"
-#include "platform/core/OrderedMap.h"
 
 namespace game::builder {
 
 class BuilderManager;
 
-using DecorationByTypeDictionary = OrderedMap<DecorationType, Ref<Decoration>>;
+using DecorationByTypeDictionary = SerializableDictionary<DecorationType, Ref<Decoration>>;
 
 /// The scene's decorations.
 class DecorationsContainer final : public Component {

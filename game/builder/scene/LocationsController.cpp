@@ -7,7 +7,7 @@ namespace game::builder {
 
 Location* LocationsContainer::Find(LocationType type) const
 {
-    const Ref<Location>* const location = setup_.locations.TryGet(type);
+    const Ref<Location>* const location = setup_.locations.TryGetValue(type);
     return location ? location->Get() : nullptr;
 }
 

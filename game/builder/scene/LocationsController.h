@@ -1,12 +1,12 @@
 #pragma once
 
+#include "framework/core/serialization/SerializableDictionary.h"
 #include "game/builder/BuilderTypes.h"
 #include "game/builder/scene/Location.h"
-#include "platform/core/OrderedMap.h"
 
 namespace game::builder {
 
-using LocationByLocationTypeDictionary = OrderedMap<LocationType, Ref<Location>>;
+using LocationByLocationTypeDictionary = SerializableDictionary<LocationType, Ref<Location>>;
 
 /// The scene's locations, which both modes show.
 class LocationsContainer final : public Component {

@@ -56,7 +56,7 @@ void CameraManager::SetCurrentCamera(VirtualCamera* virtualCamera)
 
 void CameraManager::ChangeClearColorByBackgroundType(BackgroundType type)
 {
-    if (const Color* color = setup_.cameraClearColors.TryGet(type))
+    if (const Color* color = setup_.cameraClearColors.TryGetValue(type))
         SetClearColor(*color);
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "framework/core/serialization/SerializableDictionary.h"
 #include "game/level/dressing/BackgroundType.h"
 #include "game/shell/managers/SimpleManager.h"
-#include "platform/core/OrderedMap.h"
 #include "platform/render/Camera.h"
 
 namespace game::level {
@@ -10,7 +10,7 @@ namespace game::level {
 class LevelBase;
 class VirtualCamera;
 
-using ColorByBackgroundTypeDictionary = OrderedMap<BackgroundType, Color>;
+using ColorByBackgroundTypeDictionary = SerializableDictionary<BackgroundType, Color>;
 
 /// Owns the level's real cameras, and decides which rig drives them by giving it the highest priority.
 class CameraManager final : public shell::SimpleManager {

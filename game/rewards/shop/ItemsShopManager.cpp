@@ -97,7 +97,7 @@ bool ItemsShopManager<T>::CanOffer(T item) const
 template <class T>
 ShopItemRareness ItemsShopManager<T>::GetRareness(T item) const
 {
-    if (const ShopItemRareness* rareness = Rarenesses().TryGet(item))
+    if (const ShopItemRareness* rareness = Rarenesses().TryGetValue(item))
         return *rareness;
     CustomDebug::LogErrorFormat("Can't find rareness for item: {0}", item);
     return ShopItemRareness::Common;

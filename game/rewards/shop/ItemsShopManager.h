@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/core/serialization/SerializableDictionary.h"
 #include "game/rewards/CarSkinType.h"
 #include "game/rewards/CharacterSkinType.h"
 #include "game/rewards/shop/ShopItemData.h"
@@ -15,7 +16,7 @@ class ItemsShopManager : public SimpleManager {
 public:
     using Items = std::vector<T>;
     using PriceTable = OrderedMap<T, ShopItemPrice>;
-    using RarenessTable = OrderedMap<T, ShopItemRareness>;
+    using RarenessTable = SerializableDictionary<T, ShopItemRareness>;
 
     struct Setup {
         RarenessTable rarenesses;

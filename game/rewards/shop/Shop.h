@@ -1,8 +1,8 @@
 #pragma once
 
+#include "framework/core/serialization/SerializableDictionary.h"
 #include "game/rewards/HeldEffect.h"
 #include "game/rewards/shop/ProductsType.h"
-#include "platform/core/OrderedMap.h"
 
 namespace game::level {
 class BaseCharacter;
@@ -14,7 +14,7 @@ namespace game::rewards {
 class ShopAnimationController;
 class ShopOpenDetector;
 
-using AnchorByProductTypeDictionary = OrderedMap<ProductsType, Ref<Transform>>;
+using AnchorByProductTypeDictionary = SerializableDictionary<ProductsType, Ref<Transform>>;
 
 /// The seller's booth in a shop level. It opens once a level, for the first prisoner who walks up to it.
 class Shop final : public Component, public IFixedUpdatable {

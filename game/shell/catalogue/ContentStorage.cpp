@@ -107,6 +107,16 @@ std::optional<std::type_index> ContentStorage::GetType(std::string_view typeName
     return std::nullopt;
 }
 
+std::vector<std::pair<std::string, const AssetLink*>> ContentStorage::Links() const
+{
+    std::vector<std::pair<std::string, const AssetLink*>> links;
+    for (const auto& [kind, storage] : storages_->LinkStorages())
+        for (const std::string& key : storage->KeyNames())
+            links.emplace_back(fmt::format("{} {} {}", kind, TypeName(storage->KeyType()), key),
+                               &storage->TryGetPrefab(key)->link);
+    return links;
+}
+
 AssetLinkWrapper* ContentStorage::LinkWrapperByType(const CatalogueKey& key) const
 {
     LinkStorage* storage = storages_->ObjectsKeyedBy(key.type);

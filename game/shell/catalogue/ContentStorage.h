@@ -7,6 +7,10 @@
 #include "platform/render/Sprite.h"
 #include "platform/scene/ObjectTemplate.h"
 
+namespace framework::core {
+class AssetLink;
+}
+
 namespace game::ui {
 class VfxHandler;
 }
@@ -59,6 +63,9 @@ public:
 
     /// Pools fill on first use, so there is nothing to warm up.
     void InitializatePools() {}
+
+    /// Every link, after the name of its asset: "icons CarSkinType Camper".
+    std::vector<std::pair<std::string, const AssetLink*>> Links() const;
 
     /// The key type of that plain or qualified name.
     static std::optional<std::type_index> GetType(std::string_view typeName);

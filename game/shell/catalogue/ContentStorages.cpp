@@ -35,6 +35,21 @@ std::vector<std::type_index> ContentStorages::KeyTypes()
     return types;
 }
 
+std::vector<std::pair<std::string, LinkStorage*>> ContentStorages::LinkStorages()
+{
+    std::vector<std::pair<std::string, LinkStorage*>> storages;
+    for (LinkStorage* storage : Objects())
+        storages.emplace_back("objects", storage);
+    for (LinkStorage* storage : Icons())
+        storages.emplace_back("icons", storage);
+    for (LinkStorage* storage :
+         std::initializer_list<LinkStorage*>{&carSkinDisabledIconsStorage, &characterSkinDisabledIconsStorage})
+        storages.emplace_back("disabled icons", storage);
+    storages.emplace_back("effects", &vfxStorage);
+    storages.emplace_back("sounds", &soundsConfigsStorage);
+    return storages;
+}
+
 std::vector<LinkStorage*> ContentStorages::Objects()
 {
     return {&commonPrefabsStorage,

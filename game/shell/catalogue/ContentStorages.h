@@ -53,6 +53,9 @@ struct ContentStorages {
 
     std::vector<std::type_index> KeyTypes();
 
+    /// Every storage of links, after what it holds: "objects", "icons", "disabled icons", "effects" or "sounds".
+    std::vector<std::pair<std::string, LinkStorage*>> LinkStorages();
+
     CommonPrefabsStorage commonPrefabsStorage;
     AlwaysExistingManagersStorage alwaysExistingManagersStorage;
     SimpleManagersStorage simpleManagersStorage;

@@ -4,14 +4,12 @@ namespace game::shell {
 
 AssetLinkWrapper* LinkStorage::TryGetPrefab(std::string_view keyName)
 {
-    const auto entry = prefabs_.find(keyName);
-    return entry == prefabs_.end() ? nullptr : &entry->second;
+    return prefabs_.TryGetValue(std::string(keyName));
 }
 
-void LinkStorage::Link(const std::string& keyName, const std::string& resourcePath)
+void LinkStorage::Link(const std::string& keyName, const std::string& assetGuid)
 {
-    prefabs_.erase(keyName);
-    prefabs_.emplace(keyName, AssetLinkWrapper{AssetLink::ToResource(resourcePath)});
+    prefabs_.AddStoredEntry(keyName, AssetLinkWrapper{AssetLink::FromGuid(assetGuid)});
 }
 
 } // namespace game::shell

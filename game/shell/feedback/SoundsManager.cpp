@@ -61,7 +61,7 @@ SoundHandle SoundsManager::Play(std::string_view key, Vec3 position, Callback<> 
 
     const SoundHandle sound(*wrapper);
     activeSounds_.push_back(sound);
-    if (setup_.soundsLimiter.contains(name))
+    if (setup_.soundsLimiter.ContainsKey(name))
         activeSoundsByKey_[name].push_back(sound);
     OnSoundPlayed.Raise(name);
     return sound;
@@ -72,7 +72,7 @@ void SoundsManager::MakeRoomFor(const std::string& key)
     if (!activeSounds_.empty() && std::ssize(activeSounds_) >= setup_.maxSoundsCount)
         Stop(activeSounds_.back());
 
-    const int* limit = setup_.soundsLimiter.TryGet(key);
+    const int* limit = setup_.soundsLimiter.TryGetValue(key);
     if (!limit)
         return;
     std::vector<SoundHandle>& sameKey = activeSoundsByKey_[key];

@@ -1,16 +1,19 @@
 #pragma once
 
+#include "framework/core/serialization/SerializableDictionary.h"
 #include "game/shell/feedback/SoundHandle.h"
 #include "game/shell/feedback/SoundsKeys.h"
 #include "game/shell/loop/Updater.h"
 #include "game/shell/managers/SimpleManager.h"
 #include "platform/core/Event.h"
-#include "platform/core/OrderedMap.h"
 #include "platform/scene/ObjectTemplate.h"
 
 #include <map>
 
 namespace game::shell {
+
+/// The most sounds of one key that play at once.
+using IntByStringDictionary = SerializableDictionary<std::string, int>;
 
 /// Plays the catalogue's sounds by key, on pooled players, and pauses them with the game.
 class SoundsManager final : public SimpleManager, public IUpdatable {
@@ -21,7 +24,7 @@ public:
         /// One more than this stops the most recently started sound.
         int maxSoundsCount = 0;
         /// The same for the sounds of one key.
-        OrderedMap<std::string, int> soundsLimiter;
+        IntByStringDictionary soundsLimiter;
     };
 
     static inline Event<bool> OnSoundsEnabledChanged;

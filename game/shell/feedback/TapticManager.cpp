@@ -20,7 +20,7 @@ void TapticManager::Deinitialize()
 
 void TapticManager::Play(TapticType type)
 {
-    const HapticPattern* pattern = setup_.taptics.TryGet(type);
+    const HapticPattern* pattern = setup_.taptics.TryGetValue(type);
     if (!isTapticEnabled_ || !pattern || Time::GameTime() - timeLastPlayTaptic_ <= setup_.delayBetweenTaptics)
         return;
 

@@ -1,13 +1,13 @@
 #pragma once
 
+#include "framework/core/serialization/SerializableDictionary.h"
 #include "game/shell/feedback/TapticType.h"
 #include "game/shell/managers/SimpleManager.h"
-#include "platform/core/OrderedMap.h"
 #include "platform/device/Haptics.h"
 
 namespace game::shell {
 
-using HapticByTapticTypeDictionary = OrderedMap<TapticType, HapticPattern>;
+using HapticByTapticTypeDictionary = SerializableDictionary<TapticType, HapticPattern>;
 
 /// Lets the player feel game events, unless they have switched that off.
 class TapticManager final : public SimpleManager {

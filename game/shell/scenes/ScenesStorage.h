@@ -1,9 +1,9 @@
 #pragma once
 
+#include "framework/core/serialization/SerializableDictionary.h"
 #include "game/Vocabulary.h"
 #include "game/shell/scenes/CommonSceneType.h"
 
-#include <map>
 #include <string>
 
 namespace game::shell {
@@ -15,24 +15,21 @@ struct SceneReference {
     const std::string& ScenePath() const { return scenePath; }
 };
 
-/// Scenes by the enumeration `K`. A reference keeps its address for as long as the storage lives.
+/// Scenes by the enumeration `K`.
 template <class K>
 class ScenesStorage {
 public:
-    int ScenesCount() const { return static_cast<int>(scenes_.size()); }
-    std::map<K, SceneReference>& Prefabs() { return scenes_; }
+    int ScenesCount() const { return scenes_.Count(); }
+    SerializableDictionary<K, SceneReference>& Prefabs() { return scenes_; }
 
-    /// Null for an unknown key.
-    const SceneReference* TryGetScene(K type) const
-    {
-        const auto entry = scenes_.find(type);
-        return entry == scenes_.end() ? nullptr : &entry->second;
-    }
+    /// Null for an unknown key. The reference lasts until an entry is added.
+    const SceneReference* TryGetScene(K type) const { return scenes_.TryGetValue(type); }
 
 private:
-    std::map<K, SceneReference> scenes_;
+    SerializableDictionary<K, SceneReference> scenes_;
 };
 
+using AssetLinkByCommonSceneTypeDictionary = SerializableDictionary<CommonSceneType, SceneReference>;
 using CommonScenesStorage = ScenesStorage<CommonSceneType>;
 
 } // namespace game::shell

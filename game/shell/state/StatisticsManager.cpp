@@ -10,7 +10,7 @@ template <class Store>
 void CreateStore(std::unique_ptr<Store>& store, const StatisticsSettingsByTypeDictionary& settings, StatisticsType type)
 {
     store = std::make_unique<Store>();
-    store->Initialize(settings.at(type));
+    store->Initialize(settings[type]);
 }
 
 template <class Store>

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/core/serialization/SerializableDictionary.h"
 #include "game/shell/managers/AlwaysExistingManager.h"
 #include "game/shell/state/AnalyticsStatistics.h"
 #include "game/shell/state/CommonStatistics.h"
@@ -18,7 +19,7 @@ public:
     virtual GameStatistics* GameStats() = 0;
 };
 
-using StatisticsSettingsByTypeDictionary = OrderedMap<StatisticsType, StatisticsSettingsPtr>;
+using StatisticsSettingsByTypeDictionary = SerializableDictionary<StatisticsType, StatisticsSettingsPtr>;
 
 /// Owns the three stores. It is queued before the hub, so they exist before any game manager does.
 class StatisticsManager final : public AlwaysExistingManager, public IStatisticsManager {

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "framework/core/serialization/SerializableDictionary.h"
 #include "framework/core/singletons/ScriptableSingleton.h"
 #include "game/Vocabulary.h"
 #include "game/level/LevelCategoryType.h"
 #include "game/level/dressing/LocationType.h"
-#include "platform/core/OrderedMap.h"
 
 namespace game::level {
 struct DynamicStampConfig;
@@ -16,7 +16,7 @@ class SpinRouletteSettings;
 
 namespace game::shell {
 
-using RewardByLevelCategoryTypeDictionary = OrderedMap<level::LevelCategoryType, int>;
+using RewardByLevelCategoryTypeDictionary = SerializableDictionary<level::LevelCategoryType, int>;
 
 /// The gameplay constants that a designer sets, from assets/settings/GameConfig.json.
 class GameConfig final : public ScriptableSingleton<GameConfig> {
@@ -116,7 +116,7 @@ public:
     /// The coins for winning a level, before treasures.
     int GetLevelReward(level::LevelCategoryType categoryType) const
     {
-        const int* reward = values_.levelsReward.TryGet(categoryType);
+        const int* reward = values_.levelsReward.TryGetValue(categoryType);
         return reward ? *reward : values_.defaultLevelReward;
     }
 

@@ -1,3 +1,5 @@
+#include "content/catalogue/GuidMap.h"
+#include "framework/core/Errors.h"
 #include "framework/core/assets/AssetLink.h"
 #include "framework/core/identity/HashUtilities.h"
 #include "game/shell/catalogue/ContentStorage.h"
@@ -5,6 +7,8 @@
 #include "platform/storage/Resources.h"
 #include "tests/support/Sources.h"
 #include "tests/support/StartedGame.h"
+
+#include <gmock/gmock.h>
 
 using namespace game;
 using shell::ContentStorage;
@@ -78,14 +82,37 @@ TEST_F(Catalogue, EverySoundAndEffectThatTheCodeNamesExists)
     EXPECT_GT(effects, 0);
 }
 
-TEST_F(Catalogue, EveryResourceIsFoundByItsGuid)
+TEST_F(Catalogue, LinksEveryAssetByAGuidThatTheMapTurnsIntoItsResource)
 {
     Start();
-    EXPECT_FALSE(Resources::Paths().empty());
-    for (const std::string& resource : Resources::Paths()) {
-        const std::string guid = HashUtilities::Md5Hash(AssetLink::ToResource(resource).FullPath());
-        EXPECT_EQ(AssetLink::FromGuid(guid).ResourcePath(), resource);
+    const auto links = ContentStorage::Instance().Links();
+    EXPECT_GT(links.size(), 100u);
+    for (const auto& [asset, link] : links) {
+        EXPECT_TRUE(link->IsResource()) << asset;
+        EXPECT_EQ(HashUtilities::Md5Hash(link->FullPath()), link->AssetGUID()) << asset;
     }
+}
+
+TEST(GuidMap, NamesTheAssetOfAMissingOrRepeatedGuid)
+{
+    const std::string screen = content::ResourceGuid("Objects/UiScreenType/Start");
+    const auto map = content::MakeGuidMap({"Objects/UiScreenType/Start", "Icons/CarSkinType/Camper"},
+                                          {{"objects UiScreenType Start", screen}});
+    EXPECT_EQ(map.size(), 2u);
+    EXPECT_EQ(AssetLink::FromGuid(screen).FullPath(), "Assets/Resources/Objects/UiScreenType/Start.asset");
+    EXPECT_EQ(map.at(screen), "Assets/Resources/Objects/UiScreenType/Start.asset");
+
+    const auto errorOf = [](const std::vector<std::string>& resources, const std::string& guid) {
+        try {
+            content::MakeGuidMap(resources, {{"icons CarSkinType Camper", guid}});
+        } catch (const ArgumentError& error) {
+            return std::string(error.what());
+        }
+        return std::string();
+    };
+    EXPECT_THAT(errorOf({"Objects/UiScreenType/Start"}, "0123"), testing::HasSubstr("icons CarSkinType Camper"));
+    EXPECT_THAT(errorOf({"Objects/UiScreenType/Start", "Objects/UiScreenType/Start"}, screen),
+                testing::HasSubstr("Objects/UiScreenType/Start.asset and"));
 }
 
 } // namespace

@@ -122,6 +122,27 @@ TEST_F(Analytics, AnUnreadableCacheIsLoggedAndStartsEmpty)
     }
 }
 
+TEST_F(Analytics, ADamagedCacheIsSetAsideOnceSoThatLaterStartsAreQuiet)
+{
+    Preferences::SetString("analytics_event_cache", "[{");
+    {
+        const tests::LogCapture log;
+        IAnalyticsManager& manager = RegisterManager();
+        ASSERT_EQ(StartServices(), InitializationStatus::Success);
+        manager.SendEvent("next");
+        EXPECT_EQ(log.Errors().size(), 1u);
+        EXPECT_EQ(Journal("reporting"), Texts{"next"});
+    }
+    Preferences::Save();
+    Preferences::Reload();
+    EXPECT_FALSE(Preferences::HasKey("analytics_event_cache"));
+    EXPECT_EQ(Preferences::GetString("analytics_event_cache_damaged"), "[{");
+
+    const tests::LogCapture log;
+    AnalyticsManager();
+    EXPECT_EQ(log.Errors(), Texts());
+}
+
 TEST_F(Analytics, ACachedEventWithoutParametersIsReplayed)
 {
     Preferences::SetString("analytics_event_cache", R"([{"type":null,"eventName":"bare","parameters":null}])");

@@ -64,7 +64,7 @@ template <class T>
 void ExpectSoundRarenesses(const ItemsShopManager<T>& shop)
 {
     for (const T item : EnumValues<T>())
-        EXPECT_EQ(shop.Rarenesses().contains(item), item != T::None) << EnumName(item);
+        EXPECT_EQ(shop.Rarenesses().ContainsKey(item), item != T::None) << EnumName(item);
     // Otherwise one item could be on two cards.
     EXPECT_LE(shop.GetRareness(shop.FirstSlotFirstItem()), ShopItemRareness::Uncommon);
     EXPECT_GE(shop.GetRareness(shop.SecondSlotFirstItem()), ShopItemRareness::Rare);

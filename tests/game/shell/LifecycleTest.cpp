@@ -85,19 +85,51 @@ TEST_F(Lifecycle, QuittingOnTheLoaderStillSaves)
     EXPECT_EQ(session.Errors(), std::vector<std::string>());
 }
 
-TEST_F(Lifecycle, AnotherVersionForgetsPickupsButNotProgress)
+TEST_F(Lifecycle, AnotherVersionForgetsPickupsAndTheLevelOrderButNotProgress)
 {
+    const std::vector<std::string> keysOfOneVersion{"level_categories",           "collected_keys",
+                                                    "collected_treasures",        "collected_collectable_objects",
+                                                    "collected_gold_bars",        "is_first_bonus_level_spawned",
+                                                    "is_first_shop_level_spawned"};
     Preferences::SetString("application_version", "0.9");
-    Preferences::SetString("collected_keys", "[0]");
-    Preferences::SetString("level_categories", "[1,1]");
+    for (const std::string& key : keysOfOneVersion)
+        Preferences::SetString(key, "[1,1]");
     Preferences::SetInt("soft_currency_count", 70);
+    Preferences::Save();
+
+    // What is left, in memory and on disk, at the moment the change is announced.
+    std::vector<std::string> kept;
+    std::vector<std::string> saved;
+    ApplicationManager::OnApplicationVersionChanged.Subscribe(this, [&] {
+        const JsonValue onDisk = SavedGame();
+        for (const std::string& key : keysOfOneVersion) {
+            if (Preferences::HasKey(key))
+                kept.push_back(key);
+            if (onDisk.contains(key))
+                saved.push_back(key);
+        }
+    });
     Start();
 
     EXPECT_EQ(TakeEvents(), "loaded queue version started");
+    EXPECT_EQ(kept, std::vector<std::string>());
+    EXPECT_EQ(saved, std::vector<std::string>());
     EXPECT_EQ(Preferences::GetString("application_version"), Application::Version());
-    EXPECT_NE(Preferences::GetString("collected_keys"), "[0]");
-    EXPECT_NE(Preferences::GetString("level_categories"), "[1,1]");
     EXPECT_EQ(GameStats().SoftCurrencyCount(), 70);
+}
+
+TEST_F(Lifecycle, QuittingOnceThePlayerStateIsRegisteredButBeforeItsStoresExistStillSaves)
+{
+    session.Do("set consent none");
+    session.RunUntil([] { return Services::GetService<IStatisticsManager>() != nullptr; }, 20, "the player state");
+    ASSERT_EQ(TakeEvents(), "loaded") << "the start-up queue has not completed yet";
+    ASSERT_EQ(FindCommonStats(), nullptr);
+    Preferences::SetInt("unsaved", 7);
+    session.Quit();
+    EXPECT_EQ(TakeEvents(), "paused unload");
+    EXPECT_EQ(SavedGame()["unsaved"], 7);
+    EXPECT_FALSE(SavedGame().contains("is_first_launch"));
+    EXPECT_EQ(session.Errors(), std::vector<std::string>());
 }
 
 TEST_F(Lifecycle, BackQuitsOnlyWithinTwoSecondsOfGameTime)

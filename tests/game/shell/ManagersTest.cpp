@@ -1,5 +1,8 @@
+#include "content/catalogue/Catalogue.h"
 #include "framework/advertising/AdvertisingManager.h"
+#include "framework/core/Errors.h"
 #include "game/builder/BuilderTypes.h"
+#include "game/shell/ads/AdvertisingNecessaryInfo.h"
 #include "game/shell/catalogue/ContentStorage.h"
 #include "game/shell/feedback/AudioSourceWrapper.h"
 #include "game/shell/feedback/SoundsManager.h"
@@ -7,6 +10,7 @@
 #include "game/shell/managers/GameManager.h"
 #include "game/shell/scenes/SecondaryScenesManager.h"
 #include "game/shell/state/GameStatistics.h"
+#include "game/shell/state/StatisticsManager.h"
 #include "game/ui/UiScreenType.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Time.h"
@@ -266,6 +270,45 @@ TEST_F(Hub, ASecondarySceneLoadsOnceAndIsGoneWhenItsHideReports)
         session.RunSeconds(2);
         EXPECT_EQ(sceneCounts, (std::vector{before, before + 1, before + 1, before}));
     }
+}
+
+/// A manager that asks the hub for itself while it initialises.
+struct SelfSeekingManager : SimpleManager {
+    static inline GameManager* hub = nullptr;
+    static inline std::vector<std::string> answers;
+
+    void Initialize() override
+    {
+        SimpleManager::Initialize();
+        try {
+            hub->GetSimpleManager<SimpleManager>(SimpleManagerType::RateUs);
+            answers.push_back("answered");
+        } catch (const InvalidOperationError&) {
+            answers.push_back("refused");
+        }
+    }
+};
+
+TEST_F(Hub, AManagerThatAsksForItselfWhileItStartsIsRefusedAndMadeOnce)
+{
+    content::Catalogue::ReplaceRecord(SimpleManagerType::RateUs, [] {
+        return MakeTemplate("RateUs", [](SceneObject& root) { root.Add<SelfSeekingManager>(); });
+    });
+    auto& hub = SceneObject::Create("Hub").Add<GameManager>(GameManager::Setup{});
+    SelfSeekingManager::hub = &hub;
+    auto* manager = hub.GetSimpleManager<SelfSeekingManager>(SimpleManagerType::RateUs);
+    ASSERT_NE(manager, nullptr);
+    EXPECT_EQ(hub.GetSimpleManager<SelfSeekingManager>(SimpleManagerType::RateUs), manager);
+    EXPECT_EQ(SelfSeekingManager::answers, std::vector<std::string>{"refused"});
+}
+
+TEST_F(Hub, BeforeThePlayerStateExistsTheAdsSeeLevelZeroAndNoMatches)
+{
+    session.RunSeconds(1);
+    ASSERT_EQ(FindGameStats(), nullptr) << "start-up waits for consent";
+    AdvertisingNecessaryInfo& facts = AdvertisingNecessaryInfo::Instance();
+    EXPECT_EQ(facts.CurrentPlayerLevel(), 0);
+    EXPECT_EQ(facts.MatchesCountSinceAppStart(), 0);
 }
 
 TEST_F(Hub, TheCatalogueSelectsItsStorageByTheExactTypeOfTheKey)

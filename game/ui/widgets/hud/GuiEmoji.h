@@ -1,14 +1,14 @@
 #pragma once
 
+#include "framework/core/serialization/SerializableDictionary.h"
 #include "game/Vocabulary.h"
 #include "game/level/characters/skins/EmojiType.h"
 #include "platform/core/Event.h"
-#include "platform/core/OrderedMap.h"
 #include "platform/ui/Picture.h"
 
 namespace game::ui {
 
-using EmojiSpriteByTypeDictionary = OrderedMap<level::EmojiType, SpritePtr>;
+using EmojiSpriteByTypeDictionary = SerializableDictionary<level::EmojiType, SpritePtr>;
 
 /// The bubble with a face over a character. Whoever made it places it, and removes it after `OnHidden`.
 class GuiEmoji final : public Component {
@@ -25,7 +25,7 @@ public:
     /// A type without a picture leaves the one that is there.
     void Show(level::EmojiType type)
     {
-        if (const SpritePtr* sprite = setup_.spritesByType.TryGet(type))
+        if (const SpritePtr* sprite = setup_.spritesByType.TryGetValue(type))
             setup_.emojiImage->SetSprite(*sprite);
     }
     void AnimationClipFinished() { OnHidden.Raise(*this); }

@@ -271,6 +271,13 @@ TEST(SerializableDictionary, IsRebuiltFromWhatWasAuthored)
     table.Remove('a');
     table.OnAfterDeserialize();
     EXPECT_EQ(table.Values(), (vector{0, 2}));
+
+    // An editor's additions are authored, so they outlive a rebuild.
+    table.AddStoredEntry('a', 4);
+    table.AddStoredEntry('c', 7);
+    table.OnAfterDeserialize();
+    EXPECT_EQ(table.Keys(), (vector{'b', 'a', 'c'}));
+    EXPECT_EQ(table.Values(), (vector{0, 4, 7}));
 }
 
 struct Tunable {};

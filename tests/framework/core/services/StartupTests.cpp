@@ -21,6 +21,7 @@ namespace framework::core {
 namespace {
 
 using Status = InitializationStatus;
+using Texts = std::vector<std::string>;
 using tests::RunFrames;
 using tests::RunSeconds;
 
@@ -236,6 +237,20 @@ TEST(ServicesInitializer, ReportsAtTheUpdateAfterTheLastService)
     EXPECT_TRUE(slow->hasConsent) << "there is no privacy manager";
     RunFrames();
     EXPECT_EQ(trace, "quick slow Success with 2");
+}
+
+TEST(ServicesInitializer, LogsAFailedStartWithItsWorkerTask)
+{
+    setenv("TUNNELBREAK_DEBUG", "1", 1);
+    const tests::LogCapture log;
+    Manager manager;
+    manager.Initialize({MakeAdapter("here", Adapter::Throws), MakeAdapter("worker", Adapter::Throws, true)});
+    RunFrames(3);
+    Texts exceptions;
+    for (const std::string& line : log.Lines(LogLevel::Info))
+        if (line.starts_with("Task "))
+            exceptions.push_back(line.substr(0, line.find("with StackTrace")));
+    EXPECT_EQ(exceptions, (Texts{"Task  Exception Message broken", "Task 1 Exception Message broken"}));
 }
 
 class Scheduling : public testing::Test, public Trackable {
