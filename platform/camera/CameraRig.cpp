@@ -74,7 +74,7 @@ void CameraRig::Follow(Vec3 point, float seconds, Vec2 viewSize)
     // The target shows this far from where the framing puts it, when the rig stands at `from`.
     const auto away = [&](Vec3 from) { return (Vec2(point) - Vec2(from)) / viewSize; };
     const Vec2 toDeadZone = glm::clamp(away(goal_), framing.deadZone.Min(), framing.deadZone.Max());
-    goal_ = OutOfBand({Vec2(point) - toDeadZone * viewSize, point.z}, viewSize.y);
+    goal_ = OutOfBand({Vec2(point) - toDeadZone * viewSize, point.z}, point, viewSize);
 
     // A critically damped spring, solved exactly: it starts and stops softly at any frame rate.
     for (int axis = 0; axis < 3; ++axis) {
@@ -96,23 +96,33 @@ void CameraRig::Follow(Vec3 point, float seconds, Vec2 viewSize)
     }
 }
 
-Vec3 CameraRig::OutOfBand(Vec3 goal, float viewHeight) const
+Vec3 CameraRig::OutOfBand(Vec3 goal, Vec3 point, Vec2 viewSize) const
 {
     const auto* confiner = GetObject().Get<CameraConfiner>();
     const std::optional<Rect> limits = confiner ? confiner->Limits() : std::nullopt;
-    const auto& band = setup_.framing.wholeOrNoneBand;
+    const RigFraming& framing = setup_.framing;
+    const auto& band = framing.wholeOrNoneBand;
     if (!limits || !band)
         return goal;
     // The framed point is on the camera's axis, which the lens shift moves off the middle of the view. The confiner
     // will keep the view's edges within the limits, so the lower edge is reckoned as it will be.
-    const float free = goal.y + (setup_.lensShift.y - 0.5f) * viewHeight - limits->y;
-    const float highest = limits->height - viewHeight;
+    const float free = goal.y + (setup_.lensShift.y - 0.5f) * viewSize.y - limits->y;
+    const float highest = limits->height - viewSize.y;
     const float bottom = highest > 0 ? std::clamp(free, 0.0f, highest) : free;
     if (bottom <= band->x || bottom >= band->y)
         return goal;
-    const bool canGoUp = highest < 0 || band->y <= highest;
-    const float end = canGoUp && band->y - bottom < bottom - band->x ? band->y : band->x;
-    goal.y += end - free;
+
+    // Going down shows the target higher, but no higher than the dead zone lets it go; going up shows it lower, but
+    // within the hard limits.
+    const auto shownAt = [&](float end) { return (point.y - goal.y - end + free) / viewSize.y; };
+    const float lowest = framing.hardLimits ? framing.hardLimits->y : framing.deadZone.y;
+    const bool canGoUp = (highest < 0 || band->y <= highest) && shownAt(band->y) >= lowest;
+    const bool canGoDown = shownAt(band->x) <= framing.deadZone.Max().y;
+    const bool isUpNearer = band->y - bottom < bottom - band->x;
+    if (canGoUp && (isUpNearer || !canGoDown))
+        goal.y += band->y - free;
+    else if (canGoDown)
+        goal.y += band->x - free;
     return goal;
 }
 

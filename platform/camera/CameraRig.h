@@ -24,7 +24,7 @@ struct RigFraming {
     std::optional<Rect> hardLimits;
     /// Heights above the lower edge of the confiner's shape, such as those of a floor and what stands on it, which a
     /// view should show whole or not at all: the rig does not head for a view whose lower edge lies among them, but for
-    /// the nearer end of the band.
+    /// the nearer end of the band that keeps the target within its dead zone above and its hard limits below.
     std::optional<Vec2> wholeOrNoneBand;
     /// On a screen narrower than this width over height, the rig stands back as far as the view needs to keep its
     /// width, and the vertical offset grows with the view, so that the target shows where it would. 0 keeps the
@@ -85,8 +85,8 @@ private:
     void OnDisable() override;
     void Advance(float seconds, float aspect);
     void Follow(Vec3 point, float seconds, Vec2 viewSize);
-    /// The goal moved up or down out of `wholeOrNoneBand`.
-    Vec3 OutOfBand(Vec3 goal, float viewHeight) const;
+    /// The goal moved up or down out of `wholeOrNoneBand`, as far as the target's limits allow.
+    Vec3 OutOfBand(Vec3 goal, Vec3 point, Vec2 viewSize) const;
     bool Outranks(const CameraRig& other) const;
 
     Setup setup_;

@@ -118,12 +118,16 @@ TEST_F(CameraRigTest, ShowsWhatStandsOnAFloorWholeOrNotAtAll)
     auto& border = SceneObject::Create("Border").Add<PolygonCollider2D>(
         {.paths = {{{-50, -100}, {50, -100}, {50, 100}, {-50, 100}}}, .isTrigger = true});
     // The view is 20 high and centred on its target: its lower edge is 10 under it. A lower edge 3 to 10 above the
-    // floor goes to the nearer of the two, and the confiner has the last word.
-    CameraRig& rig =
-        RigAt(0, {.target = &target, .framing = {.distance = 10, .wholeOrNoneBand = Vec2(3, 10)}, .fieldOfView = 90});
+    // floor goes to the nearer of the two, unless that shows the target more than 2 above the middle, and the confiner
+    // has the last word.
+    CameraRig& rig = RigAt(0, {.target = &target,
+                               .framing = {.distance = 10,
+                                           .deadZone = Rect::FromMinMax({0, -0.5f}, {0, 0.1f}),
+                                           .wholeOrNoneBand = Vec2(3, 10)},
+                               .fieldOfView = 90});
     rig.GetObject().Add<CameraConfiner>().SetBoundingShape(&border);
-    for (const auto [height, eye] :
-         {std::pair(-75.0f, -75.0f), std::pair(-84.0f, -87.0f), std::pair(-82.0f, -80.0f), std::pair(-95.0f, -90.0f)}) {
+    for (const auto [height, eye] : {std::pair(-75.0f, -75.0f), std::pair(-85.5f, -87.0f), std::pair(-84.0f, -80.0f),
+                                     std::pair(-82.0f, -80.0f), std::pair(-95.0f, -90.0f)}) {
         target.SetPosition({0, height, 0});
         rig.SnapToTarget();
         RunFrames();
