@@ -1,6 +1,7 @@
 #include "game/level/camera/CameraManager.h"
 #include "game/shell/managers/IGameManager.h"
 #include "platform/device/Screen.h"
+#include "platform/physics2d/Physics2D.h"
 #include "platform/render/Camera.h"
 #include "tests/game/level/characters/Breakout.h"
 
@@ -57,6 +58,17 @@ TEST(LevelCamera, AfterTheWindowChangesTheViewKeepsTheWidthOfTheLevel)
         game.session.RunSeconds(1);
         EXPECT_NEAR(widthSeen(), width, 0.05f) << screenWidth << " x " << height;
     }
+}
+
+TEST(LevelCamera, ASwipeDigsWhereItsScreenPointsAre)
+{
+    Breakout game(R"("depth": 30)");
+    const Vec2 from = Game().Camera()->MainCamera()->WorldToScreenPoint({9, -6, 0});
+    const Vec2 to = Game().Camera()->MainCamera()->WorldToScreenPoint({14, -6, 0});
+    game.session.Do(fmt::format("swipe 0.4 {} {} {} {}", from.x, from.y, to.x, to.y));
+    for (const float x : {9.0f, 11.5f, 14.0f})
+        EXPECT_TRUE(Physics2D::OverlapCircle({x, -6}, 0.01f, {Layers::Mask(Layers::kGround)}).empty()) << x;
+    EXPECT_FALSE(Physics2D::OverlapCircle({11.5f, -9}, 0.01f, {Layers::Mask(Layers::kGround)}).empty());
 }
 
 } // namespace
