@@ -47,8 +47,11 @@ RigFraming PrisonerFraming(const Transform& target)
     // The car and the stars over it show whole above the banner, or not at all. The level reaches as far under the
     // road as the view needs for that, and the banner is as tall as it is wide a share of the view.
     constexpr float kCarAndStarsHeight = 4.4f;
+    // The road's edge shows too, a little under the wheels.
+    constexpr float kRoadShown = 0.7f;
     constexpr float kBannerHeight = kit::kBannerClearance / Interface::kDesignSize.x * world::kViewWidth;
-    framing.wholeOrNoneBand = Vec2(world::kBelowRoad - kBannerHeight, world::kBelowRoad + kCarAndStarsHeight);
+    framing.wholeOrNoneBand =
+        Vec2(world::kBelowRoad - kBannerHeight - kRoadShown, world::kBelowRoad + kCarAndStarsHeight);
     return framing;
 }
 

@@ -117,7 +117,12 @@ Vec3 CameraRig::OutOfBand(Vec3 goal, Vec3 point, Vec2 viewSize) const
     const auto shownAt = [&](float end) { return (point.y - goal.y - end + free) / viewSize.y; };
     const float lowest = framing.hardLimits ? framing.hardLimits->y : framing.deadZone.y;
     const bool canGoUp = (highest < 0 || band->y <= highest) && shownAt(band->y) >= lowest;
-    const bool canGoDown = shownAt(band->x) <= framing.deadZone.Max().y;
+    // Where the confiner holds the view down from the top, the target shows higher than its framing anyway, and there
+    // is little over it to reach.
+    const bool isHeldFromAbove = highest > 0 && free > highest;
+    const float highestShown =
+        isHeldFromAbove && framing.hardLimits ? framing.hardLimits->Max().y : framing.deadZone.Max().y;
+    const bool canGoDown = shownAt(band->x) <= highestShown;
     const bool isUpNearer = band->y - bottom < bottom - band->x;
     if (canGoUp && (isUpNearer || !canGoDown))
         goal.y += band->y - free;
