@@ -1,19 +1,20 @@
 #include "content/level/CameraRigs.h"
 
 #include "content/level/WorldScale.h"
+#include "content/ui/kit/Theme.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/camera/CameraConfiner.h"
 #include "platform/camera/CameraDirector.h"
 #include "platform/camera/CameraRig.h"
-#include "platform/device/Screen.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/ui/Interface.h"
 
 namespace content {
 namespace {
 
 constexpr float kFieldOfView = 30;
-constexpr float kOpeningFieldOfView = 25;
+constexpr float kOpeningFieldOfView = 28;
 /// Above every rig that waits for its turn, and below the one that the game makes current.
 constexpr int kOpeningPriority = 1;
 /// The camera looks straight at the ground from the height of the screen's top edge. So it sees the floors of the
@@ -21,26 +22,36 @@ constexpr int kOpeningPriority = 1;
 constexpr Vec2 kLensShift{0, -0.5f};
 constexpr float kPrisonerScreenY = 0.72f;
 
-/// A taller screen sees more of the level, never less of its width.
-float ViewHeight()
-{
-    return std::max(world::kViewHeight, world::kViewWidth / Screen::Aspect());
-}
-
+/// A taller screen sees more of the level, never less of its width: the framing holds for 9:16, and the rig stands
+/// back on anything narrower, also when the window changes in the middle of a level.
 RigFraming Framing(const Transform& target, float zoom, float screenY)
 {
-    const float height = ViewHeight() / zoom;
+    const float height = world::kViewHeight / zoom;
     return {.distance = height / 2 / std::tan(kFieldOfView / 2 * kDegToRad),
-            .offset = {0, height * (1 - screenY), world::kFaceZ - target.Position().z}};
+            .offset = {0, height * (1 - screenY), world::kFaceZ - target.Position().z},
+            .narrowestAspect = world::kViewWidth / world::kViewHeight};
 }
 
+/// The view stays still while the prisoner walks, digs and drops about, so that the ground stays where the finger
+/// is; it moves when the prisoner nears an edge, and then softly.
 RigFraming PrisonerFraming(const Transform& target)
 {
     RigFraming framing = Framing(target, 1, kPrisonerScreenY);
     framing.offset.z = world::kFaceZ - world::kActorZ;
     // Ahead by as much as it trails a walking prisoner.
     framing.offset.x = 2;
-    framing.lag = {0.25f, 0.4f, 0};
+    framing.lag = {0.3f, 0.4f, 0};
+    framing.deadZone = Rect::FromMinMax({-0.2f, -0.12f}, {0.2f, 0.08f});
+    // Never so low that the way on is out of sight, nor up under the buttons.
+    framing.hardLimits = Rect::FromMinMax({-0.4f, -0.3f}, {0.4f, 0.14f});
+    // The car and the stars over it show whole above the banner, or not at all. The level reaches as far under the
+    // road as the view needs for that, and the banner is as tall as it is wide a share of the view.
+    constexpr float kCarAndStarsHeight = 4.4f;
+    // The road's edge shows too, a little under the wheels.
+    constexpr float kRoadShown = 0.7f;
+    constexpr float kBannerHeight = kit::kBannerClearance / Interface::kDesignSize.x * world::kViewWidth;
+    framing.wholeOrNoneBand =
+        Vec2(world::kBelowRoad - kBannerHeight - kRoadShown, world::kBelowRoad + kCarAndStarsHeight);
     return framing;
 }
 

@@ -202,9 +202,9 @@ Rect LevelFile::Bounds() const
 {
     // The room under the road keeps the car clear of the banner.
     constexpr float kSky = 11;
-    constexpr float kBelowRoad = 6;
     constexpr float kWall = (world::kViewWidth - world::kLevelWidth) / 2;
-    return Rect::FromMinMax({-kWall, std::min(-depth - kBelowRoad, kSky - world::kViewHeight)}, {width + kWall, kSky});
+    return Rect::FromMinMax({-kWall, std::min(-depth - world::kBelowRoad, kSky - world::kViewHeight)},
+                            {width + kWall, kSky});
 }
 
 } // namespace content

@@ -24,5 +24,7 @@ inline constexpr float kPrisonerFallDrag = 2;
 /// The width of a dug tunnel, and the height of a room that a prisoner walks through with ease.
 inline constexpr float kTunnelWidth = 3.2f;
 inline constexpr float kCarLength = 5;
+/// How far the level reaches under the road, and the camera with it.
+inline constexpr float kBelowRoad = 6;
 
 } // namespace content::world

@@ -72,6 +72,13 @@ void CameraConfiner::SetBoundingShape(Collider2D* shape)
     shape_ = shape;
 }
 
+std::optional<Rect> CameraConfiner::Limits() const
+{
+    if (!shape_ || !shape_->IsActiveAndEnabled() || !IsEnabled())
+        return std::nullopt;
+    return BoxAround(WorldOutline(*shape_));
+}
+
 Vec2 CameraConfiner::Correction(const Shot& shot, float aspect) const
 {
     if (!shape_ || !shape_->IsActiveAndEnabled() || !IsEnabled())

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/camera/Shot.h"
+#include "platform/math/Geometry.h"
 #include "platform/scene/Component.h"
 
 namespace platform {
@@ -16,6 +17,8 @@ public:
 
     /// How far the shot has to move in x and y. `aspect` is the view's width over its height.
     Vec2 Correction(const Shot& shot, float aspect) const;
+    /// The box around the shape in world space; nothing while there is no limit.
+    std::optional<Rect> Limits() const;
 
 private:
     Ref<Collider2D> shape_;

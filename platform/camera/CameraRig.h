@@ -2,6 +2,7 @@
 
 #include "platform/camera/CameraConfiner.h"
 #include "platform/camera/Shot.h"
+#include "platform/math/Geometry.h"
 #include "platform/scene/Transform.h"
 
 namespace platform {
@@ -14,6 +15,21 @@ struct RigFraming {
     Vec3 offset{0};
     /// For each world axis, roughly the seconds by which the rig trails a moving target; 0 sticks to it.
     Vec3 lag{0};
+    /// Where the target may wander without the rig following, as shares of the view's width and height from where the
+    /// framing puts it: (-0.1, -0.3) to (0.1, 0.2) lets it go a tenth of the width to either side, three tenths of
+    /// the height down and a fifth up. Beyond it the rig follows, with its lag. Of no size, it follows every move.
+    Rect deadZone;
+    /// Likewise, the part of the view that the target never leaves, however fast it goes: at its edge the rig keeps up
+    /// at once. Without one the lag alone decides.
+    std::optional<Rect> hardLimits;
+    /// Heights above the lower edge of the confiner's shape, such as those of a floor and what stands on it, which a
+    /// view should show whole or not at all: the rig does not head for a view whose lower edge lies among them, but for
+    /// the nearer end of the band that keeps the target within its dead zone above and its hard limits below.
+    std::optional<Vec2> wholeOrNoneBand;
+    /// On a screen narrower than this width over height, the rig stands back as far as the view needs to keep its
+    /// width, and the vertical offset grows with the view, so that the target shows where it would. 0 keeps the
+    /// distance on any screen.
+    float narrowestAspect = 0;
 };
 
 /// A hand-held tremor, on top of the framing and the confiner.
@@ -51,6 +67,7 @@ public:
     void SetTarget(Transform* target) { setup_.target = target; }
     float FieldOfView() const { return setup_.fieldOfView; }
     void SetFieldOfView(float degrees) { setup_.fieldOfView = degrees; }
+    /// The distance as the framing gives it, before a narrow screen makes the rig stand back.
     float FramingDistance() const { return setup_.framing.distance; }
     void SetFramingDistance(float distance) { setup_.framing.distance = distance; }
     RigFraming& Framing() { return setup_.framing; }
@@ -67,13 +84,17 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void Advance(float seconds, float aspect);
-    void Follow(Vec3 point, float seconds);
+    void Follow(Vec3 point, float seconds, Vec2 viewSize);
+    /// The goal moved up or down out of `wholeOrNoneBand`, as far as the target's limits allow.
+    Vec3 OutOfBand(Vec3 goal, Vec3 point, Vec2 viewSize) const;
     bool Outranks(const CameraRig& other) const;
 
     Setup setup_;
     RigNoise noise_;
     Shot shot_;
     std::optional<Vec3> framedPoint_;
+    /// Where the rig is headed: the framed point that brings the target back to the edge of the dead zone.
+    Vec3 goal_{0};
     Vec3 velocity_{0};
     float noisePhase_ = 0;
     std::uint64_t claim_ = 0;

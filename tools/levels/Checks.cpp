@@ -1,6 +1,9 @@
 #include "tools/levels/Checks.h"
 
+#include "tools/levels/Framing.h"
 #include "tools/levels/Trial.h"
+
+#include "platform/core/Random.h"
 
 using namespace platform;
 
@@ -25,6 +28,20 @@ struct Slip {
 
 constexpr std::array<Slip, 4> kSlips{
     {{"left", {-1, 0}, 1, 0}, {"right", {1, 0}, -1, 0.7f}, {"high", {0, 1}, -1, 1.3f}, {"low", {0, -1}, 1, 2.1f}}};
+
+/// A player's strokes on the glass: each is aimed a little off and begins a little late.
+constexpr float kSloppyAim = 0.3f;
+constexpr float kSloppyLateness = 0.15f;
+constexpr int kSloppyTries = 10;
+constexpr int kSloppyWinsNeeded = 9;
+
+/// The two shapes of phone that the interface is laid out for, at either end of its range.
+struct ScreenShape {
+    const char* name;
+    int width;
+    int height;
+};
+constexpr std::array<ScreenShape, 2> kScreenShapes{{{"9:16", 540, 960}, {"9:21", 420, 980}}};
 
 /// Every run also fails on an error in the log or a prisoner out of bounds.
 JobResult Verdict(const Trial& trial, bool passed, bool tellsTimeline)
@@ -64,6 +81,17 @@ JobResult CheckSlip(const Path& path, const Slip& slip, bool isVerbose)
     return Verdict(trial, trial.IsWon(), isVerbose && !trial.IsWon());
 }
 
+JobResult CheckFraming(const Path& path, const ScreenShape& shape)
+{
+    Trial trial(path, {.width = shape.width, .height = shape.height, .isInCampaign = true});
+    const FramingWatch watch(trial);
+    trial.Play(trial.File().solution.strokes);
+    if (trial.IsWon())
+        trial.WatchGetaway();
+    // Whether it was won is the business of the other checks.
+    return {!watch.Fault(), watch.Fault().value_or(trial.Summary())};
+}
+
 JobResult CheckLeftAlone(const Path& path)
 {
     constexpr float kHesitation = 6;
@@ -81,6 +109,59 @@ JobResult CheckStraightStroke(const Path& path)
     stroke.seconds = stroke.Length() / kSpeed;
     trial.Play({stroke});
     return Verdict(trial, !trial.IsPerfect(), false);
+}
+
+/// The sloppy strokes are a job's own, and only the seed chooses them.
+std::vector<Stroke> Sloppy(std::vector<Stroke> strokes, std::uint64_t seed)
+{
+    RandomGenerator random(seed);
+    for (Stroke& stroke : strokes) {
+        const Vec2 offset = random.InsideUnitCircle() * kSloppyAim;
+        for (Vec2& point : stroke.path)
+            point += offset;
+        const float lateness = random.Range(0.0f, kSloppyLateness);
+        stroke.wait += lateness;
+        if (stroke.at > 0)
+            stroke.at += lateness;
+    }
+    return strokes;
+}
+
+} // namespace
+
+SloppyTry PlaySloppily(const Path& path, int attempt)
+{
+    constexpr float kLongestDelay = 2.1f;
+    Trial trial(path, {.aim = LevelPlayer::Aim::Glass});
+    const std::uint64_t seed = 0x5107'0000u + static_cast<std::uint64_t>(attempt);
+    const float delay = trial.File().solution.beat > 0 ? 0 : RandomGenerator(~seed).Range(0.0f, kLongestDelay);
+    trial.Play(Sloppy(trial.File().solution.strokes, seed), delay);
+    return {trial.IsWonByAll(), trial.Summary(), trial.Drifts(), !trial.Faults().empty()};
+}
+
+namespace {
+
+JobResult CheckSloppyOnGlass(const Path& path)
+{
+    int wins = 0;
+    std::vector<std::string> losses;
+    // Decided as soon as the count is sure either way.
+    for (int attempt = 0;
+         attempt < kSloppyTries && wins < kSloppyWinsNeeded && std::ssize(losses) <= kSloppyTries - kSloppyWinsNeeded;
+         ++attempt) {
+        // Each in a process of its own, as the game runs once to a process.
+        const JobResult result = RunJobs({[=] {
+                                             const SloppyTry sloppy = PlaySloppily(path, attempt);
+                                             return JobResult{sloppy.isWonByAll && !sloppy.hasFaults, sloppy.summary};
+                                         }},
+                                         1)
+                                     .front();
+        if (result.passed)
+            ++wins;
+        else
+            losses.push_back(fmt::format("try {}: {}", attempt + 1, result.text));
+    }
+    return {wins >= kSloppyWinsNeeded, fmt::format("{}", fmt::join(losses, "\n"))};
 }
 
 bool MustBeAPuzzle(const Path& path)
@@ -104,6 +185,13 @@ std::vector<Check> ChecksFor(const Path& path, bool isVerbose)
     if (MustBeAPuzzle(path))
         checks.push_back(
             {"a straight stroke to the car must not give everything", [=] { return CheckStraightStroke(path); }});
+    checks.push_back({fmt::format("sloppy strokes on the glass must win with everyone in {} of {} tries",
+                                  kSloppyWinsNeeded, kSloppyTries),
+                      [=] { return CheckSloppyOnGlass(path); }});
+    for (const ScreenShape& shape : kScreenShapes)
+        checks.push_back(
+            {fmt::format("at {} the road and the car must stay clear of the banner and the top buttons", shape.name),
+             [=] { return CheckFraming(path, shape); }});
     return checks;
 }
 

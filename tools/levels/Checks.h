@@ -16,4 +16,16 @@ struct Check {
 /// its timeline when it fails or with `isVerbose`.
 std::vector<Check> ChecksFor(const std::filesystem::path& path, bool isVerbose);
 
+/// One replay of the solution as a player would draw it on the glass: each stroke a little off and late.
+struct SloppyTry {
+    bool isWonByAll = false;
+    std::string summary;
+    /// See `LevelPlayer::Drifts`.
+    std::vector<float> drifts;
+    bool hasFaults = false;
+};
+
+/// The attempt's number chooses the slips, so that a try can be played again.
+SloppyTry PlaySloppily(const std::filesystem::path& path, int attempt);
+
 } // namespace tools

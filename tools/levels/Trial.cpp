@@ -47,10 +47,18 @@ std::optional<int> LevelNumber(const std::filesystem::path& path)
     return error == std::errc{} && *end == '\0' && number >= 0 ? std::optional(number) : std::nullopt;
 }
 
-Trial::Trial(const std::filesystem::path& path) : file_(content::LevelFile::Load(std::filesystem::absolute(path)))
+Trial::Trial(const std::filesystem::path& path, const Setup& setup)
+    : session_({.width = setup.width, .height = setup.height}),
+      file_(content::LevelFile::Load(std::filesystem::absolute(path))), player_(session_, setup.aim)
 {
     PlaceLevel(path);
     DressFor(LevelNumber(path).value_or(0));
+    // The file stands in for the first common level; at the third, whose place is no special level's, the game
+    // shows what it shows from there on.
+    constexpr int kThirdLevel = 3;
+    if (setup.isInCampaign && file_.category == level::LevelCategoryType::Common &&
+        LevelNumber(path).value_or(0) + 1 >= kThirdLevel)
+        Preferences::SetInt(GamePrefs::CurrentLevel, kThirdLevel);
     session_.Do("set consent none");
     session_.RunUntil([this] { return FindLevel() || !session_.Errors().empty(); }, 60, "the level");
     if (!FindLevel())
@@ -164,6 +172,12 @@ int Trial::Stars() const
 {
     const auto escaped = std::ranges::count(prisoners_, Fate::Escaped, &Prisoner::fate);
     return level::LevelInfo::StarsFor(static_cast<int>(escaped), static_cast<int>(prisoners_.size()));
+}
+
+bool Trial::IsWonByAll() const
+{
+    return IsWon() &&
+           std::ranges::all_of(prisoners_, [](const Prisoner& prisoner) { return prisoner.fate == Fate::Escaped; });
 }
 
 bool Trial::IsPerfect() const

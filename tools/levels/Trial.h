@@ -24,8 +24,18 @@ public:
         std::vector<platform::Vec2> trail;
     };
 
+    struct Setup {
+        LevelPlayer::Aim aim = LevelPlayer::Aim::World;
+        int width = 540;
+        int height = 960;
+        /// Plays the level at its place in the campaign rather than as the first level, so that the interface shows
+        /// what it shows there, such as the banner from the third level on.
+        bool isInCampaign = false;
+    };
+
     /// Starts the game and runs it until the level stands on its start screen.
-    explicit Trial(const std::filesystem::path& path);
+    explicit Trial(const std::filesystem::path& path) : Trial(path, Setup{}) {}
+    Trial(const std::filesystem::path& path, const Setup& setup);
 
     Session& GetSession() { return session_; }
     const content::LevelFile& File() const { return file_; }
@@ -36,7 +46,13 @@ public:
     /// After a win: runs on until the car has gone and the level has reported.
     void WatchGetaway();
 
+    /// Game seconds since play started.
+    float PlayTime() const { return player_.PlayTime(); }
     bool IsWon() const { return outcome_ == LevelPlayer::Outcome::Won; }
+    /// Won, with nobody left behind or killed.
+    bool IsWonByAll() const;
+    /// See `LevelPlayer::Drifts`.
+    const std::vector<float>& Drifts() const { return player_.Drifts(); }
     /// Won with three stars and every pickup.
     bool IsPerfect() const;
     bool HasEarlyDeath() const { return hasEarlyDeath_; }
@@ -66,7 +82,7 @@ private:
 
     Session session_;
     content::LevelFile file_;
-    LevelPlayer player_{session_};
+    LevelPlayer player_;
     std::vector<Prisoner> prisoners_;
     std::vector<Pickup> pickups_;
     std::vector<std::string> notes_;

@@ -1,6 +1,11 @@
 #include "platform/storage/TemporaryFolder.h"
 #include "tools/levels/Checks.h"
 #include "tools/levels/Pictures.h"
+#include "tools/levels/Trial.h"
+
+#include <fmt/ranges.h>
+
+#include <sstream>
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
@@ -80,6 +85,52 @@ bool CheckLevels(const Options& options)
     return failedCount == 0;
 }
 
+/// How far the ground moves under a finger held on the glass, and how often sloppy strokes still win with everyone.
+bool MeasureLevels(const Options& options)
+{
+    constexpr int kTries = 10;
+    std::vector<Job> jobs;
+    for (const fs::path& level : options.levels) {
+        jobs.push_back([level] {
+            Trial trial(level, {.aim = LevelPlayer::Aim::Glass});
+            trial.Play(trial.File().solution.strokes);
+            return JobResult{trial.IsWonByAll(), fmt::format("{}", fmt::join(trial.Drifts(), " "))};
+        });
+        for (int attempt = 0; attempt < kTries; ++attempt)
+            jobs.push_back([level, attempt] {
+                const SloppyTry result = PlaySloppily(level, attempt);
+                return JobResult{result.isWonByAll && !result.hasFaults, result.summary};
+            });
+    }
+    const std::vector<JobResult> results = RunJobs(jobs, options.parallel);
+
+    std::vector<float> drifts;
+    int wins = 0;
+    for (size_t level = 0; level < options.levels.size(); ++level) {
+        const JobResult& exact = results[level * (kTries + 1)];
+        std::vector<float> levelDrifts;
+        std::istringstream words(exact.text);
+        for (float drift = 0; words >> drift;)
+            levelDrifts.push_back(drift);
+        int levelWins = 0;
+        for (int attempt = 0; attempt < kTries; ++attempt)
+            levelWins += results[level * (kTries + 1) + 1 + attempt].passed;
+        wins += levelWins;
+        drifts.insert(drifts.end(), levelDrifts.begin(), levelDrifts.end());
+        fmt::print("{}  on the glass {}; drift {:.2f}; sloppy wins {}/{}\n", options.levels[level].string(),
+                   exact.passed ? "won by all" : "NOT won by all", fmt::join(levelDrifts, " "), levelWins, kTries);
+    }
+    std::ranges::sort(drifts);
+    const auto median = drifts.empty()      ? 0
+                        : drifts.size() % 2 ? drifts[drifts.size() / 2]
+                                            : (drifts[drifts.size() / 2 - 1] + drifts[drifts.size() / 2]) / 2;
+    fmt::print("{} strokes: the ground moves under a held finger by {:.2f} at the median and {:.2f} at worst\n",
+               drifts.size(), median, drifts.empty() ? 0 : drifts.back());
+    fmt::print("sloppy strokes on the glass win with everyone in {} of {} tries ({:.1f}%)\n", wins,
+               options.levels.size() * kTries, 100.0 * wins / std::max<size_t>(options.levels.size() * kTries, 1));
+    return true;
+}
+
 using Painter = std::function<JobResult(const fs::path& level, const fs::path& picture)>;
 
 /// Returns the pictures that were made: common/012.json gives common_012.png in `folder`.
@@ -138,6 +189,7 @@ int main(int argc, char** argv)
 
     CLI::App* check = addCommand("check", "Runs the level checks");
     check->add_flag("-v,--verbose", options.isVerbose, "Also tell the timeline of a solution that works");
+    CLI::App* measure = addCommand("measure", "Measures how the solutions fare when drawn on the glass");
     CLI::App* draw = addCommand("draw", "Draws each level with its solution and the prisoners' paths");
     draw->add_option("-o,--output", options.output, "The folder for the pictures")->required();
     CLI::App* frames = addCommand("frames", "Draws what the player sees during each solution");
@@ -153,9 +205,10 @@ int main(int argc, char** argv)
         const auto drawFrames = [&](const fs::path& level, const fs::path& picture) {
             return DrawFrames(level, picture, options.seconds);
         };
-        const bool passed = *check   ? CheckLevels(options)
-                            : *sheet ? DrawSheet(options)
-                                     : DrawPictures(options, *draw ? Painter(&DrawLevel) : drawFrames);
+        const bool passed = *check     ? CheckLevels(options)
+                            : *measure ? MeasureLevels(options)
+                            : *sheet   ? DrawSheet(options)
+                                       : DrawPictures(options, *draw ? Painter(&DrawLevel) : drawFrames);
         return passed ? 0 : 1;
     } catch (const std::exception& error) {
         fmt::print(stderr, "levels: {}\n", error.what());

@@ -1,5 +1,6 @@
 #include "platform/core/Time.h"
 #include "platform/device/Application.h"
+#include "platform/device/Screen.h"
 #include "platform/engine/Engine.h"
 #include "platform/input/Input.h"
 #include "platform/scene/Scenes.h"
@@ -44,6 +45,13 @@ void AddDeviceCommands(Session& session)
         const auto report = kReports[arguments.Choice({"down", "move", "up"})];
         const Vec2 position = arguments.Point();
         report(RoundToInt(arguments.NumberOr(0)), position);
+        session.RunFrame();
+    });
+    session.AddCommand("resize", [&](Arguments& arguments, JsonValue&) {
+        const Vec2 size = arguments.Point();
+        if (size.x < 1 || size.y < 1)
+            throw CommandError("a window needs a width and a height");
+        Screen::SetSize(RoundToInt(size.x), RoundToInt(size.y));
         session.RunFrame();
     });
     session.AddCommand("back", [&](Arguments&, JsonValue&) {

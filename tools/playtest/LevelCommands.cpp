@@ -1,4 +1,5 @@
 #include "game/level/LevelBase.h"
+#include "platform/input/Input.h"
 #include "tools/playtest/Session.h"
 #include "tools/playtest/level/LevelPlayer.h"
 #include "tools/playtest/level/LevelUnderPlay.h"
@@ -13,16 +14,24 @@ namespace {
 /// Remembers how far it got in a level, so that it can go on after a shop.
 class Solver {
 public:
-    explicit Solver(Session& session) : session_(session), player_(session) {}
+    explicit Solver(Session& session) : session_(session) {}
 
-    void Solve(JsonValue& answer)
+    void Solve(LevelPlayer::Aim aim, JsonValue& answer)
     {
         session_.RunUntil([] { return FindLevel() != nullptr; }, 60, "a level");
         const content::Solution solution = SourceOf(CurrentLevel()).File().solution;
-        if (std::exchange(level_, &CurrentLevel()) != &CurrentLevel())
-            player_.Start(solution.beat);
+        if (std::exchange(level_, &CurrentLevel()) != &CurrentLevel() || !player_) {
+            player_.emplace(session_, aim);
+            player_->Start(solution.beat);
+        }
 
-        switch (player_.Play(solution.strokes)) {
+        LevelPlayer& player = *player_;
+        const size_t drawn = player.Drifts().size();
+        const LevelPlayer::Outcome outcome = player.Play(solution.strokes);
+        if (aim == LevelPlayer::Aim::Glass)
+            answer["drifts"] =
+                std::vector(player.Drifts().begin() + static_cast<std::ptrdiff_t>(drawn), player.Drifts().end());
+        switch (outcome) {
         case LevelPlayer::Outcome::Won:
             answer["outcome"] = "won";
             break;
@@ -39,7 +48,7 @@ public:
 
 private:
     Session& session_;
-    LevelPlayer player_;
+    std::optional<LevelPlayer> player_;
     Ref<game::level::LevelBase> level_;
 };
 
@@ -55,8 +64,23 @@ void AddLevelCommands(Session& session)
             stroke.path.push_back(arguments.Point());
         LevelPlayer(session).Dig(stroke);
     });
-    session.AddCommand("solve", [solver = std::make_shared<Solver>(session)](Arguments&, JsonValue& answer) {
-        solver->Solve(answer);
+    session.AddCommand("swipe", [&](Arguments& arguments, JsonValue&) {
+        // A stroke is a path like any other; only here its points are pixels.
+        content::Stroke stroke{.seconds = arguments.Number(), .path = {arguments.Point()}};
+        while (!arguments.IsEmpty())
+            stroke.path.push_back(arguments.Point());
+        Input::PressFinger(0, stroke.path.front());
+        session.RunFrame();
+        for (float time = Time::kFixedStep; time < stroke.seconds + Time::kFixedStep / 2; time += Time::kFixedStep) {
+            Input::MoveFinger(0, stroke.PointAt(InverseLerp(0, stroke.seconds, time)));
+            session.RunFrame();
+        }
+        Input::LiftFinger(0, stroke.path.back());
+        session.RunFrame();
+    });
+    session.AddCommand("solve", [solver = std::make_shared<Solver>(session)](Arguments& arguments, JsonValue& answer) {
+        const bool onGlass = !arguments.IsEmpty() && arguments.Choice({"glass"}) == 0;
+        solver->Solve(onGlass ? LevelPlayer::Aim::Glass : LevelPlayer::Aim::World, answer);
     });
     session.AddCommand("win", [&](Arguments& arguments, JsonValue&) {
         for (int levels = RoundToInt(arguments.NumberOr(1)); levels > 0; --levels) {

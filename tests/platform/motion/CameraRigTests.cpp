@@ -1,4 +1,5 @@
 #include "platform/camera/CameraDirector.h"
+#include "platform/device/Screen.h"
 #include "platform/physics2d/Collider2D.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/SceneObject.h"
@@ -80,6 +81,75 @@ TEST_F(CameraRigTest, AConfinerKeepsTheViewInsideAndNoiseShakesItAllTheSame)
     rig.Noise() = {.amplitudeGain = 1, .frequencyGain = 10};
     RunFrames(2);
     EXPECT_GT(glm::distance(Eye(), Vec3(2, -5, -10)), 0.1);
+}
+
+TEST_F(CameraRigTest, HoldsStillWhileTheTargetIsInItsDeadZoneAndNeverLetsItOutOfItsLimits)
+{
+    // 90 degrees from 10 away: the view is 20 high, so the target may go 5 down and 2 up unfollowed, and never more
+    // than 8 down.
+    CameraRig& rig = RigAt(0, {.target = &target,
+                               .framing = {.distance = 10,
+                                           .lag = {0, 0.5f, 0},
+                                           .deadZone = Rect::FromMinMax({0, -0.25f}, {0, 0.1f}),
+                                           .hardLimits = Rect::FromMinMax({-1, -0.4f}, {1, 0.2f})},
+                               .fieldOfView = 90});
+    RunFrames();
+    for (const float y : {-4.9f, 1.9f, -2.0f}) {
+        target.SetPosition({0, y, 0});
+        RunSeconds(0.5f);
+        EXPECT_EQ(Eye().y, 0) << "with the target at " << y;
+    }
+
+    target.SetPosition({0, -6, 0});
+    RunSeconds(0.1f);
+    EXPECT_LT(Eye().y, 0);
+    EXPECT_GT(Eye().y, -0.5f) << "it follows softly";
+    RunSeconds(3);
+    EXPECT_NEAR(Eye().y, -1, 1e-3) << "and rests with the target at the edge";
+
+    target.SetPosition({0, -40, 0});
+    RunFrames();
+    EXPECT_NEAR(Eye().y, -32, 1e-3) << "a target that falls fast is kept in view";
+    EXPECT_EQ(rig.CurrentShot().position.y, Eye().y);
+}
+
+TEST_F(CameraRigTest, ShowsWhatStandsOnAFloorWholeOrNotAtAll)
+{
+    auto& border = SceneObject::Create("Border").Add<PolygonCollider2D>(
+        {.paths = {{{-50, -100}, {50, -100}, {50, 100}, {-50, 100}}}, .isTrigger = true});
+    // The view is 20 high and centred on its target: its lower edge is 10 under it. A lower edge 3 to 10 above the
+    // floor goes to the nearer of the two, unless that shows the target more than 2 above the middle, and the confiner
+    // has the last word.
+    CameraRig& rig = RigAt(0, {.target = &target,
+                               .framing = {.distance = 10,
+                                           .deadZone = Rect::FromMinMax({0, -0.5f}, {0, 0.1f}),
+                                           .wholeOrNoneBand = Vec2(3, 10)},
+                               .fieldOfView = 90});
+    rig.GetObject().Add<CameraConfiner>().SetBoundingShape(&border);
+    for (const auto [height, eye] : {std::pair(-75.0f, -75.0f), std::pair(-85.5f, -87.0f), std::pair(-84.0f, -80.0f),
+                                     std::pair(-82.0f, -80.0f), std::pair(-95.0f, -90.0f)}) {
+        target.SetPosition({0, height, 0});
+        rig.SnapToTarget();
+        RunFrames();
+        EXPECT_NEAR(Eye().y, eye, 1e-3) << "with the target at " << height;
+    }
+}
+
+TEST_F(CameraRigTest, OnANarrowerScreenStandsBackToKeepTheWidthAndTheFraming)
+{
+    RigAt(0, {.target = &target,
+              .framing = {.distance = 10, .offset = {1, 4, 0}, .narrowestAspect = 540.0f / 960},
+              .fieldOfView = 90});
+    RunFrames();
+    EXPECT_EQ(Eye(), Vec3(1, 4, -10));
+
+    Screen::SetSize(420, 980);
+    RunFrames();
+    const float stretch = 540.0f / 960 / (420.0f / 980);
+    EXPECT_NEAR(glm::distance(Eye(), Vec3(1, 4 * stretch, -10 * stretch)), 0, 1e-4);
+    Screen::SetSize(540, 960);
+    RunFrames();
+    EXPECT_NEAR(glm::distance(Eye(), Vec3(1, 4, -10)), 0, 1e-4);
 }
 
 } // namespace

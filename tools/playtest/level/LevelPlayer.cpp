@@ -28,11 +28,23 @@ Vec2 ToScreen(Vec2 worldPoint)
     return Game().Camera()->MainCamera()->WorldToScreenPoint({worldPoint, 0});
 }
 
+/// Where the ground's face lies under a screen point now.
+Vec2 ToWorld(Vec2 screenPoint)
+{
+    const Ray ray = Game().Camera()->MainCamera()->ScreenPointToRay(screenPoint);
+    return ray.PointAt(-ray.origin.z / ray.direction.z);
+}
+
+bool IsReachableOnGlass(Vec2 screenPoint)
+{
+    return Rect::FromMinMax({0, 0.07f}, {1, 0.89f}).Contains(screenPoint / Screen::Size());
+}
+
 /// On screen, and clear of the banner along the bottom and the buttons along the top, which take touches a little
 /// beyond their edge.
 bool IsReachable(Vec2 worldPoint)
 {
-    return Rect::FromMinMax({0, 0.07f}, {1, 0.89f}).Contains(ToScreen(worldPoint) / Screen::Size());
+    return IsReachableOnGlass(ToScreen(worldPoint));
 }
 
 std::vector<Vec2> GroupPositions(const level::LevelBase& level)
@@ -139,27 +151,59 @@ bool LevelPlayer::WaitForTurn(const content::Stroke& stroke)
 
 bool LevelPlayer::Draw(const content::Stroke& stroke, bool waitsForCamera)
 {
+    float drift = 0;
+    const auto finish = [&](bool isDrawn) {
+        Lift();
+        if (aim_ == Aim::Glass)
+            drifts_.push_back(drift);
+        return isDrawn;
+    };
     for (; strokeTime_ < stroke.seconds + Time::kFixedStep; strokeTime_ += Time::kFixedStep) {
         const Vec2 point = stroke.PointAt(InverseLerp(0, stroke.seconds, strokeTime_));
         const auto where = [&] { return fmt::format("({:.1f}, {:.1f})", point.x, point.y); };
         if (!waitsForCamera && !Rect::FromMinMax({0, 0}, Screen::Size()).Contains(ToScreen(point))) {
-            Lift();
+            finish(false);
             throw CommandError(where() + " is off screen");
         }
-        if (waitsForCamera && !IsReachable(point)) {
+        if (aim_ == Aim::Glass && !finger_)
+            PlanOnGlass(stroke);
+        const bool isReachable = aim_ == Aim::Glass ? glassPath_[FrameOfStroke()].has_value() : IsReachable(point);
+        if (waitsForCamera && !isReachable) {
             // A finger left on the glass would dig wherever the camera takes it.
             Lift();
             WaitUntil([&] { return IsReachable(point); }, where() + " to come on screen");
+            if (aim_ == Aim::Glass)
+                PlanOnGlass(stroke);
         }
-        if (waitsForCamera && OutcomeNow()) {
-            Lift();
-            return false;
+        if (waitsForCamera && OutcomeNow())
+            return finish(false);
+        if (aim_ == Aim::Glass) {
+            const Vec2 screenPoint = *glassPath_[FrameOfStroke()];
+            drift = std::max(drift, glm::distance(ToWorld(screenPoint), point));
+            TouchGlass(screenPoint);
+        } else {
+            Touch(point);
         }
-        Touch(point);
         session_.RunFrame();
     }
-    Lift();
-    return true;
+    return finish(true);
+}
+
+size_t LevelPlayer::FrameOfStroke() const
+{
+    return static_cast<size_t>(RoundToInt(strokeTime_ / Time::kFixedStep));
+}
+
+void LevelPlayer::PlanOnGlass(const content::Stroke& stroke)
+{
+    const size_t frames = static_cast<size_t>(RoundToInt(stroke.seconds / Time::kFixedStep)) + 2;
+    glassPath_.assign(std::max(glassPath_.size(), frames), std::nullopt);
+    for (size_t frame = FrameOfStroke(); frame < frames; ++frame) {
+        const Vec2 screenPoint =
+            ToScreen(stroke.PointAt(InverseLerp(0, stroke.seconds, static_cast<float>(frame) * Time::kFixedStep)));
+        if (IsReachableOnGlass(screenPoint))
+            glassPath_[frame] = screenPoint;
+    }
 }
 
 LevelPlayer::Outcome LevelPlayer::Watch()
@@ -184,6 +228,13 @@ void LevelPlayer::Touch(Vec2 worldPoint)
     const auto report = finger_ ? Input::MoveFinger : Input::PressFinger;
     finger_ = ToScreen(worldPoint);
     report(0, *finger_);
+}
+
+void LevelPlayer::TouchGlass(Vec2 screenPoint)
+{
+    const auto report = finger_ ? Input::MoveFinger : Input::PressFinger;
+    finger_ = screenPoint;
+    report(0, screenPoint);
 }
 
 void LevelPlayer::Lift()

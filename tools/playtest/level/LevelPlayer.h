@@ -17,10 +17,24 @@ class LevelPlayer : public platform::Trackable {
 public:
     enum class Outcome { Won, Lost, ShopOpened, Stuck };
 
+    /// How a stroke's world points become touches.
+    enum class Aim {
+        /// Each frame the finger goes to where its world point is now, as if it rode on the ground.
+        World,
+        /// The points are turned into screen points as the finger comes down, and the finger then moves over the glass
+        /// as a player's would, whatever the camera does. Where a point was off screen then, the finger lifts, waits
+        /// for the camera to show it, and comes down again from there.
+        Glass,
+    };
+
     /// With the stroke's index, and true as the finger comes down or false as it lifts.
     platform::Event<int, bool> OnStroke;
 
-    explicit LevelPlayer(Session& session) : session_(session) {}
+    explicit LevelPlayer(Session& session, Aim aim = Aim::World) : session_(session), aim_(aim) {}
+
+    /// For each stroke drawn on the glass so far, the farthest that the ground moved under the held finger: the
+    /// distance between the point aimed at and the point under the finger.
+    const std::vector<float>& Drifts() const { return drifts_; }
 
     /// One stroke, all of which must be on screen when the finger gets there.
     void Dig(const content::Stroke& stroke);
@@ -41,10 +55,18 @@ private:
     bool WaitForTurn(const content::Stroke& stroke);
     bool Draw(const content::Stroke& stroke, bool waitsForCamera);
     Outcome Watch();
+    size_t FrameOfStroke() const;
+    /// The screen points of the rest of the stroke, one a frame, as the camera shows them now.
+    void PlanOnGlass(const content::Stroke& stroke);
     void Touch(platform::Vec2 worldPoint);
+    void TouchGlass(platform::Vec2 screenPoint);
     void Lift();
 
     Session& session_;
+    Aim aim_;
+    /// By frame of the stroke; none where the point was out of reach when the finger came down.
+    std::vector<std::optional<platform::Vec2>> glassPath_;
+    std::vector<float> drifts_;
     platform::Ref<game::level::LevelBase> level_;
     std::optional<platform::Vec2> finger_;
     float startTime_ = 0;

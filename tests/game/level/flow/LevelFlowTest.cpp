@@ -361,7 +361,8 @@ TEST(LevelCamera, OpensCloseWidensWhenTheFloorGivesWayAndComesNearerForAFight)
     Breakout game(
         R"("depth": 40, "holes": [{"box": [3, -14, 14, -2.5]}], "objects": [{"kind": "policeman", "at": [12, -14]}])");
     const auto unitsAcross = [] { return Screen::Width() / (OnScreen({1, 0}).x - OnScreen({0, 0}).x); };
-    EXPECT_LT(unitsAcross(), 17);
+    // Close enough to feel near, and not so close that widening moves much of the ground under a finger.
+    EXPECT_LT(unitsAcross(), 18);
 
     game.Open();
     game.Until("the fight", [&] { return game.Level().HasActiveFights(); });

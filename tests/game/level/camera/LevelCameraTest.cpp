@@ -1,0 +1,74 @@
+#include "game/level/camera/CameraManager.h"
+#include "game/shell/managers/IGameManager.h"
+#include "platform/device/Screen.h"
+#include "platform/physics2d/Physics2D.h"
+#include "platform/render/Camera.h"
+#include "tests/game/level/characters/Breakout.h"
+
+#include <gtest/gtest.h>
+
+using namespace game;
+using namespace tests;
+
+namespace {
+
+/// The point of the ground's face under a point of the screen, given in shares of its width and height.
+Vec2 GroundUnder(Vec2 share)
+{
+    const Ray ray = Game().Camera()->MainCamera()->ScreenPointToRay(share * Screen::Size());
+    return ray.PointAt(-ray.origin.z / ray.direction.z);
+}
+
+float ShareOfHeight(Vec2 worldPoint)
+{
+    return Game().Camera()->MainCamera()->WorldToScreenPoint({worldPoint, 0}).y / Screen::Size().y;
+}
+
+/// A shaft under the cell, and a room under it.
+constexpr std::string_view kRooms = R"("depth": 60, "holes": [{"box": [3, -6, 12, -2.5]}, {"box": [10, -46, 12, -7]}])";
+
+TEST(LevelCamera, AFallingPrisonerStaysInViewAndTheViewRestsWhereItCaughtHim)
+{
+    Breakout game(kRooms);
+    game.session.Do("dig 0.3 5 -1 5 -5");
+    game.Until("in the room", [&] { return game.Member().Position().y < -5.9f && game.Member().IsGrounded(); });
+    game.session.RunSeconds(3);
+
+    game.session.Do("dig 0.2 11 -5.5 11 -8");
+    std::vector<float> heights;
+    game.Until("at the foot of the shaft", [&] {
+        heights.push_back(ShareOfHeight(game.Member().Position()));
+        return game.Member().Position().y < -45 && game.Member().IsGrounded();
+    });
+    // The framing puts the feet 72 % of the way up; they may go 12 % lower unfollowed, and never 30 % lower.
+    EXPECT_GT(std::ranges::min(heights), 0.41f);
+    EXPECT_LT(std::ranges::max(heights), 0.74f);
+    game.session.RunSeconds(2);
+    EXPECT_NEAR(ShareOfHeight(game.Member().Position()), 0.6f, 0.02f) << "the view rests with him at its lower edge";
+}
+
+TEST(LevelCamera, AfterTheWindowChangesTheViewKeepsTheWidthOfTheLevel)
+{
+    Breakout game(kRooms);
+    game.session.RunSeconds(2);
+    const auto widthSeen = [] { return GroundUnder({1, 0.5f}).x - GroundUnder({0, 0.5f}).x; };
+    const float width = widthSeen();
+    for (const auto [screenWidth, height] : {std::pair(420, 980), std::pair(540, 960), std::pair(360, 900)}) {
+        game.session.Do(fmt::format("resize {} {}", screenWidth, height));
+        game.session.RunSeconds(1);
+        EXPECT_NEAR(widthSeen(), width, 0.05f) << screenWidth << " x " << height;
+    }
+}
+
+TEST(LevelCamera, ASwipeDigsWhereItsScreenPointsAre)
+{
+    Breakout game(R"("depth": 30)");
+    const Vec2 from = Game().Camera()->MainCamera()->WorldToScreenPoint({9, -6, 0});
+    const Vec2 to = Game().Camera()->MainCamera()->WorldToScreenPoint({14, -6, 0});
+    game.session.Do(fmt::format("swipe 0.4 {} {} {} {}", from.x, from.y, to.x, to.y));
+    for (const float x : {9.0f, 11.5f, 14.0f})
+        EXPECT_TRUE(Physics2D::OverlapCircle({x, -6}, 0.01f, {Layers::Mask(Layers::kGround)}).empty()) << x;
+    EXPECT_FALSE(Physics2D::OverlapCircle({11.5f, -9}, 0.01f, {Layers::Mask(Layers::kGround)}).empty());
+}
+
+} // namespace
