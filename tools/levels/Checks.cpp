@@ -173,8 +173,9 @@ bool MustBeAPuzzle(const Path& path)
 
 } // namespace
 
-std::vector<Check> ChecksFor(const Path& path, bool isVerbose)
+std::vector<Check> ChecksFor(const Path& path, CheckOptions options)
 {
+    const bool isVerbose = options.isVerbose;
     std::vector<Check> checks{
         {"the solution must give three stars and every pickup", [=] { return CheckSolution(path, isVerbose); }}};
     for (const Slip& slip : kSlips)
@@ -185,6 +186,8 @@ std::vector<Check> ChecksFor(const Path& path, bool isVerbose)
     if (MustBeAPuzzle(path))
         checks.push_back(
             {"a straight stroke to the car must not give everything", [=] { return CheckStraightStroke(path); }});
+    if (!options.onGlass)
+        return checks;
     checks.push_back({fmt::format("sloppy strokes on the glass must win with everyone in {} of {} tries",
                                   kSloppyWinsNeeded, kSloppyTries),
                       [=] { return CheckSloppyOnGlass(path); }});

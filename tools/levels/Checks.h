@@ -12,9 +12,17 @@ struct Check {
     Job job;
 };
 
+/// Which of the level checks to run.
+struct CheckOptions {
+    bool isVerbose = false;
+    /// Also the checks of a finger on the glass: sloppy strokes drawn in screen points, and the framing at 9:16 and
+    /// 9:21. Most solutions were recorded before these checks, so CI does not run them yet.
+    bool onGlass = false;
+};
+
 /// The runs that make up the level checks (docs/levels.md). The first one plays the solution as it stands, and tells
 /// its timeline when it fails or with `isVerbose`.
-std::vector<Check> ChecksFor(const std::filesystem::path& path, bool isVerbose);
+std::vector<Check> ChecksFor(const std::filesystem::path& path, CheckOptions options);
 
 /// One replay of the solution as a player would draw it on the glass: each stroke a little off and late.
 struct SloppyTry {
