@@ -116,15 +116,19 @@ private:
     /// The store in `file`; nothing when there is none, or when it cannot be read, and then it is set aside.
     std::optional<JsonValue> ReadOrSetAside(const fs::path& file)
     {
+        // A file that cannot even be looked at is there all the same.
         std::error_code error;
-        if (!fs::exists(fs::symlink_status(file, error)))
+        if (fs::symlink_status(file, error).type() == fs::file_type::not_found)
             return std::nullopt;
-        try {
-            if (const auto text = Files::Read(file, kLargestFile))
-                if (auto store = ParseStore(*text))
-                    return store;
-        } catch (const std::exception& exception) {
-            Log::Warning("Reading {} failed: {}", file.string(), exception.what());
+        // Once more before giving up on it, as a disk may fail to read only for a moment.
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            try {
+                if (const auto text = Files::Read(file, kLargestFile))
+                    if (auto store = ParseStore(*text))
+                        return store;
+            } catch (const std::exception& exception) {
+                Log::Warning("Reading {} failed: {}", file.string(), exception.what());
+            }
         }
         SetAside(file, "cannot be read");
         return std::nullopt;
