@@ -162,6 +162,11 @@ DateTime DateTime::ToUniversalTime() const
     return DateTime(ClampedTicks(ticks_ - OffsetAtLocal(ticks_)), DateTimeKind::Utc);
 }
 
+DateTime DateTime::AddClamped(TimeSpan span) const
+{
+    return DateTime(ticks_ + std::clamp(span.Ticks(), -ticks_, kMaxTicks - ticks_), kind_);
+}
+
 DateTime DateTime::ToLocalTime() const
 {
     if (kind_ == DateTimeKind::Local)

@@ -99,6 +99,8 @@ public:
     DateTime AddDays(double days) const { return *this + TimeSpan::FromDays(days); }
 
     DateTime operator+(TimeSpan span) const { return DateTime(ticks_ + span.Ticks(), kind_); }
+    /// The sum held within the years 1 to 9999, for times reckoned from a clock that may stand near either end.
+    DateTime AddClamped(TimeSpan span) const;
     DateTime operator-(TimeSpan span) const { return *this + -span; }
     TimeSpan operator-(DateTime other) const { return TimeSpan(ticks_ - other.ticks_); }
     bool operator==(const DateTime& other) const { return ticks_ == other.ticks_; }

@@ -87,8 +87,9 @@ DateTime Time::Now()
 
 DateTime Time::UtcNow()
 {
+    // A clock set near the end of the calendar stops at its last tick instead of running off it.
     if (isVirtual)
-        return DateTime(virtualWallTicks, DateTimeKind::Utc);
+        return DateTime(std::clamp<std::int64_t>(virtualWallTicks, 0, DateTime::kMaxTicks), DateTimeKind::Utc);
     const std::chrono::nanoseconds sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
     return DateTime::UnixEpoch() + TimeSpan(sinceEpoch.count() / 100);
 }
@@ -106,7 +107,9 @@ bool Time::IsVirtual()
 
 void Time::SkipWallClock(TimeSpan span)
 {
-    virtualWallTicks = (UtcNow() + span).Ticks();
+    const std::int64_t ticks = UtcNow().Ticks();
+    virtualWallTicks = std::clamp<std::int64_t>(ticks + std::clamp(span.Ticks(), -ticks, DateTime::kMaxTicks - ticks),
+                                                0, DateTime::kMaxTicks);
 }
 
 void Time::BeginFrame(float seconds)

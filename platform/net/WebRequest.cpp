@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <fstream>
 #include <system_error>
 
@@ -14,6 +15,7 @@ namespace platform {
 namespace {
 
 constexpr const char* kProtocols = "http,https";
+constexpr const char* kSecureProtocols = "https";
 constexpr long kMaxRedirects = 10;
 constexpr long kConnectSeconds = 30;
 constexpr long kStalledSeconds = 60;
@@ -39,6 +41,11 @@ void CheckHeader(std::string_view name, std::string_view value)
         throw std::invalid_argument(fmt::format("Value of header {} contains invalid characters.", name));
 }
 
+bool IsSecure(std::string_view url)
+{
+    return url.size() > 6 && IsSameHeaderName(url.substr(0, 6), "https:");
+}
+
 void InitializeCurlOnce()
 {
     [[maybe_unused]] static const CURLcode result = curl_global_init(CURL_GLOBAL_DEFAULT);
@@ -54,15 +61,20 @@ public:
         OpenDownloadFile();
         Set(CURLOPT_URL, request.url_.c_str());
         Set(CURLOPT_PROTOCOLS_STR, kProtocols);
-        Set(CURLOPT_REDIR_PROTOCOLS_STR, kProtocols);
+        // What was asked for over HTTPS never goes on in plain text.
+        Set(CURLOPT_REDIR_PROTOCOLS_STR, IsSecure(request.url_) ? kSecureProtocols : kProtocols);
         Set(CURLOPT_FOLLOWLOCATION, 1L);
         Set(CURLOPT_MAXREDIRS, kMaxRedirects);
         Set(CURLOPT_SSL_VERIFYPEER, 1L);
         Set(CURLOPT_SSL_VERIFYHOST, 2L);
+        // Authorities of one's own, as the usual variable names them for programs that use OpenSSL.
+        if (const char* authorities = std::getenv("SSL_CERT_FILE"); authorities && *authorities)
+            Set(CURLOPT_CAINFO, authorities);
         Set(CURLOPT_NOSIGNAL, 1L);
         Set(CURLOPT_CONNECTTIMEOUT, kConnectSeconds);
         Set(CURLOPT_LOW_SPEED_LIMIT, 1L);
         Set(CURLOPT_LOW_SPEED_TIME, kStalledSeconds);
+        Set(CURLOPT_TIMEOUT_MS, static_cast<long>(request.limits_.deadline.count()));
         Set(CURLOPT_WRITEFUNCTION, &Transfer::Receive);
         Set(CURLOPT_WRITEDATA, this);
         SetHeaders();
@@ -146,16 +158,27 @@ private:
             request_.responseHeaders_.emplace_back(header->name, header->value);
     }
 
-    static std::size_t Receive(char* data, std::size_t /*always 1*/, std::size_t size, void* user)
+    /// Anything but `size` ends the transfer. No exception may leave: libcurl is C.
+    static std::size_t Receive(char* data, std::size_t /*always 1*/, std::size_t size, void* user) noexcept
     {
         auto& self = *static_cast<Transfer*>(user);
-        if (self.file_.is_open())
-            return self.file_.write(data, static_cast<std::streamsize>(size)) ? size : 0;
-        self.request_.text_.append(data, size);
-        return size;
+        const Limits& limits = self.request_.limits_;
+        const std::size_t largest = self.file_.is_open() ? limits.largestFile : limits.largestText;
+        if (size > largest - std::min(largest, self.received_))
+            return 0;
+        self.received_ += size;
+        try {
+            if (self.file_.is_open())
+                return self.file_.write(data, static_cast<std::streamsize>(size)) ? size : 0;
+            self.request_.text_.append(data, size);
+            return size;
+        } catch (...) {
+            return 0;
+        }
     }
 
     WebRequest& request_;
+    std::size_t received_ = 0;
     std::ofstream file_;
     std::unique_ptr<curl_slist, Deleter<curl_slist_free_all>> headers_;
     std::unique_ptr<CURLM, Deleter<curl_multi_cleanup>> multi_{curl_multi_init()};

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
+#include <cstddef>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -12,10 +14,19 @@
 namespace platform {
 
 /// One HTTP or HTTPS exchange on a thread of its own; the caller polls IsDone. Certificates are verified, redirects
-/// followed, and every other scheme ends as a network error. Destroying the request aborts it.
+/// followed (from HTTPS only to HTTPS), and every other scheme ends as a network error. Destroying the request aborts
+/// it.
 class WebRequest {
 public:
     using Headers = std::vector<std::pair<std::string, std::string>>;
+
+    /// Past these the exchange ends as a network error, so that no server can hold a request or fill the memory.
+    struct Limits {
+        /// For the whole exchange, from the first connection to the last byte.
+        std::chrono::milliseconds deadline = std::chrono::minutes(5);
+        std::size_t largestText = std::size_t{64} << 20;
+        std::size_t largestFile = std::size_t{1} << 30;
+    };
 
     /// A GET, unless a body is set.
     explicit WebRequest(std::string url);
@@ -25,6 +36,7 @@ public:
     void SetBody(std::string body, std::string contentType);
     /// Writes the received data to that file instead of keeping it as text.
     void SetDownloadFile(std::filesystem::path path);
+    void SetLimits(Limits limits) { limits_ = limits; }
     /// Replaces a header of the same name. Throws std::invalid_argument for a name that is no token, or a value with
     /// a line break.
     void SetHeader(std::string name, std::string value);
@@ -51,6 +63,7 @@ private:
     Headers headers_;
     std::optional<std::string> body_;
     std::filesystem::path downloadFile_;
+    Limits limits_;
 
     std::string error_;
     int responseCode_ = 0;

@@ -7,6 +7,8 @@
 #include <fcntl.h>
 #include <memory>
 #include <mutex>
+#include <string>
+#include <sys/file.h>
 #include <system_error>
 #include <unistd.h>
 
@@ -56,15 +58,23 @@ void SyncFolder(const fs::path& folder)
 }
 
 /// Gives `file` a second name without a moment in which either is missing or partial.
-void KeepCopy(const fs::path& file, const fs::path& copy)
+std::error_code KeepCopy(const fs::path& file, const fs::path& copy)
 {
     const fs::path temporary = copy.string() + ".tmp";
     std::error_code error;
     fs::remove(temporary, error);
     fs::create_hard_link(file, temporary, error);
-    if (error)
-        fs::copy_file(file, temporary);
-    fs::rename(temporary, copy);
+    if (error) {
+        error.clear();
+        fs::copy_file(file, temporary, error);
+    }
+    if (!error)
+        fs::rename(temporary, copy, error);
+    if (error) {
+        std::error_code ignored;
+        fs::remove(temporary, ignored);
+    }
+    return error;
 }
 
 } // namespace
@@ -79,6 +89,26 @@ void Files::SetDataFolder(fs::path folder)
 {
     const std::lock_guard lock(folderMutex);
     chosenDataFolder = fs::absolute(folder);
+}
+
+bool Files::LockDataFolder()
+{
+    const fs::path folder = DataFolder();
+    std::error_code error;
+    fs::create_directories(folder, error);
+    const fs::path file = folder / "lock";
+    const int descriptor = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (descriptor < 0)
+        return false;
+    // The kernel lets go of the lock however the process ends, so a killed game never leaves its folder locked.
+    if (::flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
+        ::close(descriptor);
+        return false;
+    }
+    const std::string process = std::to_string(::getpid()) + "\n";
+    if (::ftruncate(descriptor, 0) == 0) [[maybe_unused]]
+        const ssize_t written = ::write(descriptor, process.data(), process.size());
+    return true; // The descriptor stays open for as long as the process runs.
 }
 
 fs::path Files::CacheFolder()
@@ -107,36 +137,41 @@ std::vector<std::string> Files::ListAssets(const fs::path& folder, std::string_v
     return files;
 }
 
-std::optional<std::string> Files::Read(const fs::path& path)
+std::optional<std::string> Files::Read(const fs::path& path, std::size_t largest)
 {
     const File file(std::fopen(path.c_str(), "rbe"), std::fclose);
     if (!file)
         return std::nullopt;
     std::string bytes;
     char buffer[1 << 14];
-    while (const size_t count = std::fread(buffer, 1, sizeof buffer, file.get()))
+    while (const size_t count = std::fread(buffer, 1, sizeof buffer, file.get())) {
+        if (count > largest - bytes.size())
+            return std::nullopt;
         bytes.append(buffer, count);
+    }
     return std::ferror(file.get()) ? std::nullopt : std::optional(std::move(bytes));
 }
 
-void Files::WriteAtomically(const fs::path& path, std::string_view bytes, const fs::path& previous)
+std::error_code Files::WriteAtomically(const fs::path& path, std::string_view bytes, const fs::path& previous)
 {
     const fs::path folder = fs::absolute(path).parent_path();
     const fs::path temporary = path.string() + ".tmp";
     fs::create_directories(folder);
+    std::error_code previousError;
     try {
         const File file(std::fopen(temporary.c_str(), "wbe"), std::fclose);
         Check(file != nullptr, temporary);
         Check(bytes.empty() || std::fwrite(bytes.data(), bytes.size(), 1, file.get()) == 1, temporary);
         Check(std::fflush(file.get()) == 0 && ::fsync(::fileno(file.get())) == 0, temporary);
         if (!previous.empty() && fs::exists(path))
-            KeepCopy(path, previous);
+            previousError = KeepCopy(path, previous);
         fs::rename(temporary, path);
     } catch (...) {
         ::unlink(temporary.c_str());
         throw;
     }
     SyncFolder(folder);
+    return previousError;
 }
 
 } // namespace platform

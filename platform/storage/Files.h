@@ -1,9 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 namespace platform {
@@ -14,6 +16,9 @@ public:
     /// The player's folder, `$XDG_DATA_HOME/tunnelbreak` unless set.
     static std::filesystem::path DataFolder();
     static void SetDataFolder(std::filesystem::path folder);
+    /// Makes this process the one user of the data folder until it ends, as two games writing one saved game would
+    /// spoil it. False when another process holds the folder, or it cannot be made.
+    static bool LockDataFolder();
     /// For what may be deleted at any time.
     static std::filesystem::path CacheFolder();
 
@@ -23,11 +28,13 @@ public:
     /// The shipped files directly in `folder` with that extension (".json"), as sorted relative paths.
     static std::vector<std::string> ListAssets(const std::filesystem::path& folder, std::string_view extension);
 
-    static std::optional<std::string> Read(const std::filesystem::path& file);
+    /// Nothing when the file cannot be read, or holds more than `largest` bytes.
+    static std::optional<std::string> Read(const std::filesystem::path& file, std::size_t largest = SIZE_MAX);
     /// Writes a temporary file, syncs it and renames it, making folders as needed, so that the file is always whole.
-    /// With `previous`, the replaced file is kept under that name. Throws `std::system_error`.
-    static void WriteAtomically(const std::filesystem::path& file, std::string_view bytes,
-                                const std::filesystem::path& previous = {});
+    /// Throws `std::system_error`. With `previous`, the replaced file is kept under that name; a failure to keep it
+    /// does not stop the write, and is what this returns.
+    static std::error_code WriteAtomically(const std::filesystem::path& file, std::string_view bytes,
+                                           const std::filesystem::path& previous = {});
 };
 
 } // namespace platform

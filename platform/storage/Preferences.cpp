@@ -25,6 +25,9 @@ fs::path PreviousFile()
     return Files::DataFolder() / "preferences.previous.json";
 }
 
+/// Far more than any game writes; a larger file is damaged, or no file at all (a link to a device).
+constexpr std::size_t kLargestFile = std::size_t{16} << 20;
+
 std::optional<JsonValue> ParseStore(const std::string& text)
 {
     // The store is flat; whatever is nested is dropped as it is read.
@@ -64,13 +67,25 @@ public:
 
     void Load()
     {
-        values_ = JsonValue::object();
         isBlocked_ = false;
-        if (auto current = ReadOrSetAside(CurrentFile())) {
+        std::optional<JsonValue> current = ReadOrSetAside(CurrentFile());
+        isCurrentFileUsable_ = current && !current->empty();
+        if (isCurrentFileUsable_) {
             values_ = std::move(current);
-        } else if (auto previous = ReadOrSetAside(PreviousFile())) {
+            return;
+        }
+
+        // A file that yields nothing is a new game only when its previous copy yields nothing either.
+        std::optional<JsonValue> previous = ReadOrSetAside(PreviousFile());
+        if (previous && !previous->empty()) {
+            if (current)
+                SetAside(CurrentFile(), "holds nothing that can be used");
             Log::Warning("Using the previous copy of the preferences, {}", PreviousFile().string());
             values_ = std::move(previous);
+        } else {
+            if (current)
+                Log::Warning("{} holds nothing that can be used; the game starts anew", CurrentFile().string());
+            values_ = JsonValue::object();
         }
     }
 
@@ -81,7 +96,15 @@ public:
             const std::string text = Text();
             if (isBlocked_)
                 throw std::runtime_error("an unreadable file is in the way");
-            Files::WriteAtomically(CurrentFile(), text, PreviousFile());
+            // A file that held nothing never takes the place of a previous copy that may.
+            const fs::path previous = isCurrentFileUsable_ ? PreviousFile() : fs::path();
+            if (const std::error_code error = Files::WriteAtomically(CurrentFile(), text, previous);
+                error && !isPreviousFailureLogged_) {
+                isPreviousFailureLogged_ = true;
+                Log::Error("Could not keep the previous copy of the preferences as {}: {}; saving without it",
+                           previous.string(), error.message());
+            }
+            isCurrentFileUsable_ = !values_->empty();
             return true;
         } catch (const std::exception& error) {
             Log::Error("Could not save the preferences to {}: {}", CurrentFile().string(), error.what());
@@ -90,31 +113,49 @@ public:
     }
 
 private:
+    /// The store in `file`; nothing when there is none, or when it cannot be read, and then it is set aside.
     std::optional<JsonValue> ReadOrSetAside(const fs::path& file)
     {
+        // A file that cannot even be looked at is there all the same.
         std::error_code error;
-        if (!fs::exists(file, error))
+        if (fs::symlink_status(file, error).type() == fs::file_type::not_found)
             return std::nullopt;
-        if (auto store = ParseStore(Files::Read(file).value_or("")))
-            return store;
+        // Once more before giving up on it, as a disk may fail to read only for a moment.
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            try {
+                if (const auto text = Files::Read(file, kLargestFile))
+                    if (auto store = ParseStore(*text))
+                        return store;
+            } catch (const std::exception& exception) {
+                Log::Warning("Reading {} failed: {}", file.string(), exception.what());
+            }
+        }
+        SetAside(file, "cannot be read");
+        return std::nullopt;
+    }
 
+    void SetAside(const fs::path& file, std::string_view reason)
+    {
+        std::error_code error;
         fs::path aside;
         int number = 0;
         do
             aside = fmt::format("{}.damaged-{}", file.string(), ++number);
-        while (fs::exists(aside, error));
+        while (fs::exists(fs::symlink_status(aside, error)));
         fs::rename(file, aside, error);
-        isBlocked_ |= static_cast<bool>(error);
+        isBlocked_ |= file == CurrentFile() && error;
         if (error)
-            Log::Error("{} cannot be read, nor set aside: {}", file.string(), error.message());
+            Log::Error("{} {}, and could not be set aside: {}", file.string(), reason, error.message());
         else
-            Log::Error("{} cannot be read; it was set aside as {}", file.string(), aside.filename().string());
-        return std::nullopt;
+            Log::Error("{} {}; it was set aside as {}", file.string(), reason, aside.filename().string());
     }
 
     std::optional<JsonValue> values_;
     /// Set while an unreadable file could not be moved away: saving would overwrite it.
     bool isBlocked_ = false;
+    /// Whether the file on disk holds values, and so may become the previous copy at the next save.
+    bool isCurrentFileUsable_ = false;
+    bool isPreviousFailureLogged_ = false;
 };
 
 /// The store, locked for as long as this lives.

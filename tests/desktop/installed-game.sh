@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # installed-game.sh BUILD_FOLDER: installs the game under a fresh prefix, starts it in a real window from another
-# folder, wins the first level with the mouse, ends it with SIGTERM and looks for the save. Run it under xvfb-run.
+# folder, wins the first level with the mouse, ends it with SIGTERM and looks for the save; then starts it again, sees a
+# second copy refused, and closes its terminal. Run it under xvfb-run.
 set -euo pipefail
 
 build=$1
@@ -16,12 +17,16 @@ fail() {
     exit 1
 }
 
-# Repeats an action until the analytics journal shows an event. A busy machine only makes this take longer.
+count() { cat "$saves/sdk/reporting.jsonl" 2>/dev/null | grep -c "$1" || true; }
+
+# Repeats an action until the analytics journal shows an event once more. A busy machine only makes this take longer.
 repeat_until_event() {
     local event=$1
     shift
+    local before
+    before=$(count "$event")
     for _ in $(seq 60); do
-        grep -qs "$event" "$saves/sdk/reporting.jsonl" && return
+        (($(count "$event") > before)) && return
         kill -0 "$game" || fail "The game ended before $event."
         "$@"
         sleep 1
@@ -59,4 +64,15 @@ kill -TERM "$game"
 wait "$game" || fail "The game did not end cleanly."
 game=
 grep -q '"current_level": 2' "$saves/preferences.json" || fail "The win was not saved."
+! grep -q '^\[error\]' "$sandbox/log" || fail "Errors were logged."
+
+# Closing the terminal ends the game as SIGTERM does, not with the signal's own death.
+"$game_file" 2>"$sandbox/log" &
+game=$!
+repeat_until_event max_interstitial_request true
+"$game_file" 2>"$sandbox/second" && fail "A second copy should not run on the same saved game."
+grep -q "already running" "$sandbox/second" || fail "A second copy should say why it does not start."
+kill -HUP "$game"
+wait "$game" || fail "The game did not end cleanly when its terminal closed."
+game=
 ! grep -q '^\[error\]' "$sandbox/log" || fail "Errors were logged."

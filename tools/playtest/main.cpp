@@ -1,3 +1,4 @@
+#include "platform/storage/Files.h"
 #include "tools/playtest/Session.h"
 
 #include <CLI/CLI.hpp>
@@ -52,6 +53,8 @@ try {
     CLI11_PARSE(app, argc, argv);
 
     tools::Session session(options);
+    if (!Files::LockDataFolder())
+        throw std::runtime_error("Another game is running on the data folder " + Files::DataFolder().string());
     if (script.empty())
         return Play(session, std::cin, false) ? 0 : 1;
     std::ifstream file(script);

@@ -70,6 +70,11 @@ void NotificationManager::Initialize()
 
 bool NotificationManager::RegisterLocalNotification(NotificationData data)
 {
+    // Moving a reminder to the morning and booking its later days needs a year of calendar in hand.
+    if (std::max(data.fireDate, Time::Now()).Year() >= DateTime::MaxValue().Year()) {
+        CustomDebug::LogWarning("The calendar ends too soon, notification " + data.notificationId + " won't be set!");
+        return false;
+    }
     data.fireDate = VerifyDate(data.fireDate);
     if (identifiers_.contains(data.notificationId)) {
         CustomDebug::LogError("Notification id already exists, notification " + data.notificationId + " won't be set!");

@@ -11,6 +11,7 @@
 #include "framework/core/services/Services.h"
 #include "framework/core/startup/InitializationQueue.h"
 #include "framework/core/startup/InitializationQueueConfiguration.h"
+#include "game/level/LevelManager.h"
 #include "game/rewards/shop/ShopManager.h"
 #include "game/shell/ads/AdvertisingNecessaryInfo.h"
 #include "game/shell/application/ServiceSettings.h"
@@ -143,7 +144,16 @@ void ApplicationManager::StartApplicationPostAction()
     isApplicationInitialized_ = true;
     setup_.loaderScreen->Hide();
     Reminders::BookDaily();
+    // A desktop ends a game without pausing it first, so what the last level earned is saved before the next begins.
+    if (level::LevelManager* levels = Game().Level())
+        levels->OnLevelCreated.Subscribe(this, &ApplicationManager::LevelManager_OnLevelCreated);
     OnApplicationStarted.Raise();
+}
+
+void ApplicationManager::LevelManager_OnLevelCreated(level::LevelBase&)
+{
+    if (!IsPersonalDataDeleted())
+        CustomPlayerPrefs::Save();
 }
 
 void ApplicationManager::CheckApplicationVersion()

@@ -6,6 +6,10 @@
 #include "game/Vocabulary.h"
 #include "platform/core/DateTime.h"
 
+namespace game::level {
+class LevelBase;
+}
+
 namespace game::ui {
 class LoaderScreen;
 }
@@ -13,7 +17,7 @@ class LoaderScreen;
 namespace game::shell {
 
 /// Where the engine enters the game: starts the services behind the loader, then drives the main loop, answers the
-/// Back key and saves when the application pauses or quits.
+/// Back key and saves when the application pauses or quits, and as each level is built.
 class ApplicationManager final : public SingletonBehaviour<ApplicationManager> {
 public:
     struct Setup {
@@ -71,6 +75,7 @@ private:
     void MemoryWarningCallback();
     void DeleteGdprData();
     void LoaderScreen_OnLoaderHide();
+    void LevelManager_OnLevelCreated(level::LevelBase& level);
 
     Setup setup_;
     SubscriptionToken personalDataDeleting_;

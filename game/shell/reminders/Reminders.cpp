@@ -14,7 +14,7 @@ void Register(const std::string& id, const NotificationInfo& info, TimeSpan dela
 {
     constexpr int kShowCount = 1;
     NotificationManager::Instance().RegisterLocalNotification(
-        {id, info.Text(), Time::Now() + delay, kShowCount, info.Title()});
+        {id, info.Text(), Time::Now().AddClamped(delay), kShowCount, info.Title()});
 }
 
 } // namespace

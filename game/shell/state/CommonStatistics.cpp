@@ -2,6 +2,7 @@
 
 #include "framework/core/persistence/CustomPlayerPrefs.h"
 #include "game/shell/state/GamePrefs.h"
+#include "game/shell/state/StoredCount.h"
 
 namespace game::shell {
 
@@ -22,7 +23,7 @@ void CommonStatistics::SetIsFirstLaunch(bool value)
 
 int CommonStatistics::InterstitialTimesShown() const
 {
-    return CustomPlayerPrefs::GetInt(GamePrefs::InterstitialTimesShown, 0);
+    return GetStoredCount(GamePrefs::InterstitialTimesShown, 0);
 }
 
 void CommonStatistics::SetInterstitialTimesShown(int value)
@@ -32,7 +33,7 @@ void CommonStatistics::SetInterstitialTimesShown(int value)
 
 int CommonStatistics::InterstitialFirstShown() const
 {
-    return CustomPlayerPrefs::GetInt(GamePrefs::InterstitialFirstShown, -1);
+    return GetStoredCount(GamePrefs::InterstitialFirstShown, -1);
 }
 
 void CommonStatistics::SetInterstitialFirstShown(int value)
@@ -52,7 +53,7 @@ void CommonStatistics::SetWasRated(bool value)
 
 int CommonStatistics::LastShowRateUsOnLevel() const
 {
-    return CustomPlayerPrefs::GetInt(GamePrefs::LastShowRateUsOnLevel, 0);
+    return GetStoredCount(GamePrefs::LastShowRateUsOnLevel, 0);
 }
 
 void CommonStatistics::SetLastShowRateUsOnLevel(int value)
@@ -82,7 +83,7 @@ void CommonStatistics::SetIsTapticEnabled(bool value)
 
 int CommonStatistics::MatchesCountSinceAppStart() const
 {
-    return CustomPlayerPrefs::GetInt(GamePrefs::MatchesCountSinceAppStart, 0);
+    return GetStoredCount(GamePrefs::MatchesCountSinceAppStart, 0);
 }
 
 void CommonStatistics::SetMatchesCountSinceAppStart(int value)

@@ -6,6 +6,7 @@
 #include "game/shell/managers/IGameManager.h"
 #include "game/shell/state/GamePrefs.h"
 #include "game/shell/state/MovementRanges.h"
+#include "game/shell/state/StoredCount.h"
 #include "game/shell/tuning/AbTestData.h"
 
 #include <limits>
@@ -61,7 +62,7 @@ int Saturate(std::int64_t value, int min)
 
 int GameStatistics::SoftCurrencyCount() const
 {
-    return CustomPlayerPrefs::GetInt(GamePrefs::SoftCurrencyCount);
+    return GetStoredCount(GamePrefs::SoftCurrencyCount, 0);
 }
 
 void GameStatistics::SetSoftCurrencyCount(std::int64_t value)
@@ -92,7 +93,7 @@ void GameStatistics::TakeSoftCurrency(int amount)
 
 int GameStatistics::GameplayKeys() const
 {
-    return CustomPlayerPrefs::GetInt(GamePrefs::GameplayKeys);
+    return GetStoredCount(GamePrefs::GameplayKeys, 0);
 }
 
 void GameStatistics::SetGameplayKeys(std::int64_t value)
@@ -120,7 +121,7 @@ bool GameStatistics::HasLocationsData() const
 
 int GameStatistics::CurrentLevel() const
 {
-    return CustomPlayerPrefs::GetInt(GamePrefs::CurrentLevel, StartLevelIndex);
+    return GetStoredCount(GamePrefs::CurrentLevel, StartLevelIndex);
 }
 
 void GameStatistics::SetCurrentLevel(int value)
@@ -131,7 +132,7 @@ void GameStatistics::SetCurrentLevel(int value)
 
 int GameStatistics::CurrentCommonLevel() const
 {
-    return CustomPlayerPrefs::GetInt(GamePrefs::CurrentCommonLevel, 0);
+    return GetStoredCount(GamePrefs::CurrentCommonLevel, 0);
 }
 
 void GameStatistics::SetCurrentCommonLevel(int value)
@@ -141,7 +142,7 @@ void GameStatistics::SetCurrentCommonLevel(int value)
 
 int GameStatistics::CurrentBonusLevel() const
 {
-    return CustomPlayerPrefs::GetInt(GamePrefs::CurrentBonusLevel, 0);
+    return GetStoredCount(GamePrefs::CurrentBonusLevel, 0);
 }
 
 void GameStatistics::SetCurrentBonusLevel(int value)
@@ -151,7 +152,7 @@ void GameStatistics::SetCurrentBonusLevel(int value)
 
 int GameStatistics::CurrentShopLevel() const
 {
-    return CustomPlayerPrefs::GetInt(GamePrefs::CurrentShopLevel, 0);
+    return GetStoredCount(GamePrefs::CurrentShopLevel, 0);
 }
 
 void GameStatistics::SetCurrentShopLevel(int value)
@@ -161,7 +162,7 @@ void GameStatistics::SetCurrentShopLevel(int value)
 
 int GameStatistics::CompletedCommonLevelsCount() const
 {
-    return CustomPlayerPrefs::GetInt(GamePrefs::CompletedCommonLevelsCount, 0);
+    return GetStoredCount(GamePrefs::CompletedCommonLevelsCount, 0);
 }
 
 void GameStatistics::SetCompletedCommonLevelsCount(int value)
@@ -171,7 +172,7 @@ void GameStatistics::SetCompletedCommonLevelsCount(int value)
 
 int GameStatistics::CompletedBonusLevelsCount() const
 {
-    return CustomPlayerPrefs::GetInt(GamePrefs::CompletedBonusLevelsCount, 0);
+    return GetStoredCount(GamePrefs::CompletedBonusLevelsCount, 0);
 }
 
 void GameStatistics::SetCompletedBonusLevelsCount(int value)
@@ -181,7 +182,7 @@ void GameStatistics::SetCompletedBonusLevelsCount(int value)
 
 int GameStatistics::CompletedShopLevelsCount() const
 {
-    return CustomPlayerPrefs::GetInt(GamePrefs::CompletedShopLevelsCount, 0);
+    return GetStoredCount(GamePrefs::CompletedShopLevelsCount, 0);
 }
 
 void GameStatistics::SetCompletedShopLevelsCount(int value)
@@ -191,7 +192,7 @@ void GameStatistics::SetCompletedShopLevelsCount(int value)
 
 int GameStatistics::CurrentLevelAttemptCount() const
 {
-    return CustomPlayerPrefs::GetInt(GamePrefs::AttemptCount, 0);
+    return GetStoredCount(GamePrefs::AttemptCount, 0);
 }
 
 void GameStatistics::SetCurrentLevelAttemptCount(int value)
@@ -221,7 +222,7 @@ void GameStatistics::SetIsFirstShopLevelSpawned(bool value)
 
 int GameStatistics::CollectedGoldBarsOnCurrentLevel() const
 {
-    return CustomPlayerPrefs::GetInt(GamePrefs::CollectedGoldBarsOnCurrentLevel, 0);
+    return GetStoredCount(GamePrefs::CollectedGoldBarsOnCurrentLevel, 0);
 }
 
 void GameStatistics::SetCollectedGoldBarsOnCurrentLevel(int value)
@@ -231,7 +232,7 @@ void GameStatistics::SetCollectedGoldBarsOnCurrentLevel(int value)
 
 int GameStatistics::CollectedTreasuresOnCurrentLevel() const
 {
-    return CustomPlayerPrefs::GetInt(GamePrefs::CollectedTreasuresOnCurrentLevel, 0);
+    return GetStoredCount(GamePrefs::CollectedTreasuresOnCurrentLevel, 0);
 }
 
 void GameStatistics::SetCollectedTreasuresOnCurrentLevel(int value)
@@ -241,7 +242,7 @@ void GameStatistics::SetCollectedTreasuresOnCurrentLevel(int value)
 
 int GameStatistics::CurrentLocationIndex() const
 {
-    return CustomPlayerPrefs::GetInt(GamePrefs::CurrentLocationIndex, 0);
+    return GetStoredCount(GamePrefs::CurrentLocationIndex, 0);
 }
 
 void GameStatistics::SetCurrentLocationIndex(int value)
@@ -251,7 +252,7 @@ void GameStatistics::SetCurrentLocationIndex(int value)
 
 int GameStatistics::NextLocationIndex() const
 {
-    return CustomPlayerPrefs::GetInt(GamePrefs::NextLocationIndex, 0);
+    return GetStoredCount(GamePrefs::NextLocationIndex, 0);
 }
 
 void GameStatistics::SetNextLocationIndex(int value)
@@ -261,7 +262,7 @@ void GameStatistics::SetNextLocationIndex(int value)
 
 int GameStatistics::LastColorSchemeChangeLevel() const
 {
-    return CustomPlayerPrefs::GetInt(GamePrefs::LastColorSchemeChangeLevel, StartLevelIndex);
+    return GetStoredCount(GamePrefs::LastColorSchemeChangeLevel, StartLevelIndex);
 }
 
 void GameStatistics::SetLastColorSchemeChangeLevel(int value)
@@ -379,7 +380,7 @@ void GameStatistics::SetRequiredProposals(const std::vector<rewards::ProposalTyp
 
 int GameStatistics::BuilderCurrencyCount() const
 {
-    return CustomPlayerPrefs::GetInt(GamePrefs::BuilderCurrencyCount, 0);
+    return GetStoredCount(GamePrefs::BuilderCurrencyCount, 0);
 }
 
 void GameStatistics::SetBuilderCurrencyCount(int value)
@@ -399,7 +400,7 @@ void GameStatistics::SetUnlockedLocations(const std::vector<builder::LocationTyp
 
 int GameStatistics::UnlockedBuildingsCount() const
 {
-    return CustomPlayerPrefs::GetInt(GamePrefs::UnlockedBuildingsCount, 0);
+    return GetStoredCount(GamePrefs::UnlockedBuildingsCount, 0);
 }
 
 void GameStatistics::SetUnlockedBuildingsCount(int value)
@@ -439,7 +440,7 @@ void GameStatistics::SetBuilderDecorationStages(const StageByDecoration& value)
 
 int GameStatistics::BuilderCurrentLevelProgress() const
 {
-    return CustomPlayerPrefs::GetInt(GamePrefs::BuilderCurrentLevelProgress, 0);
+    return GetStoredCount(GamePrefs::BuilderCurrentLevelProgress, 0);
 }
 
 void GameStatistics::SetBuilderCurrentLevelProgress(int value)
@@ -449,7 +450,7 @@ void GameStatistics::SetBuilderCurrentLevelProgress(int value)
 
 int GameStatistics::BuilderCurrentLevel() const
 {
-    return CustomPlayerPrefs::GetInt(GamePrefs::BuilderCurrentLevel, BuilderStartLevel);
+    return GetStoredCount(GamePrefs::BuilderCurrentLevel, BuilderStartLevel);
 }
 
 void GameStatistics::SetBuilderCurrentLevel(int value)
@@ -523,7 +524,7 @@ void GameStatistics::SetCharacterMinTargetDistance(float value)
 
 int GameStatistics::CurrentColorSchemeNumber() const
 {
-    return CustomPlayerPrefs::GetInt(GamePrefs::CurrentColorSchemeNumber, 0);
+    return GetStoredCount(GamePrefs::CurrentColorSchemeNumber, 0);
 }
 
 void GameStatistics::SetCurrentColorSchemeNumber(int value)

@@ -30,7 +30,7 @@ void RealtimeTimer::Start(float seconds)
 
     const DateTime now = Time::UtcNow();
     CustomPlayerPrefs::SetDateTime(StartTimeKey(), now);
-    CustomPlayerPrefs::SetDateTime(FinishTimeKey(), now.AddSeconds(seconds));
+    CustomPlayerPrefs::SetDateTime(FinishTimeKey(), now.AddClamped(TimeSpan::FromSeconds(seconds)));
     shouldCheckForStop_ = true;
 }
 

@@ -8,6 +8,7 @@
 
 #include <csignal>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 using namespace platform;
@@ -74,6 +75,34 @@ TEST(Preferences, AKillWhileSavingLeavesAWholeStore)
         ASSERT_EQ(Preferences::GetInt("first"), Preferences::GetInt("last"));
         ASSERT_GT(Preferences::GetInt("first"), latest);
         latest = Preferences::GetInt("first");
+    }
+    EXPECT_FALSE(log.Contains("preferences"));
+}
+
+TEST(Preferences, TwoThreadsWritingAndSavingAtOnceLeaveAWholeStore)
+{
+    const LogCapture log;
+    constexpr int kRounds = 300;
+    const auto play = [](const std::string& name) {
+        for (int round = 0; round < kRounds; ++round) {
+            Preferences::SetInt(fmt::format("{}{}", name, round % 10), round);
+            Preferences::SetString(name, std::string(round, 'x'));
+            if (round % 20 == 0)
+                Preferences::Save();
+            EXPECT_EQ(Preferences::GetString(name).size(), round);
+        }
+        Preferences::Save();
+    };
+    std::thread first(play, "first");
+    std::thread second(play, "second");
+    first.join();
+    second.join();
+
+    Preferences::Reload();
+    for (const std::string name : {"first", "second"}) {
+        for (int key = 0; key < 10; ++key)
+            EXPECT_EQ(Preferences::GetInt(fmt::format("{}{}", name, key)), kRounds - 10 + key) << name << key;
+        EXPECT_EQ(Preferences::GetString(name).size(), kRounds - 1) << name;
     }
     EXPECT_FALSE(log.Contains("preferences"));
 }

@@ -9,12 +9,14 @@
 #include "framework/core/services/Services.h"
 #include "platform/device/Application.h"
 #include "platform/device/DeviceIdentity.h"
+#include "platform/net/WebRequest.h"
 #include "platform/storage/Files.h"
 #include "tests/support/Frames.h"
 
 #include <gtest/gtest.h>
 #include <httplib.h>
 #include <openssl/ec.h>
+#include <openssl/pem.h>
 
 namespace framework::analytics {
 namespace {
@@ -31,6 +33,9 @@ public:
     SelfSignedServer() : server_(certificate_.get(), key_.get()), port_(server_.bind_to_any_port("127.0.0.1"))
     {
         server_.Get("/", [this](const Request&, Response&) { ++requestCount_; });
+        server_.Get("/to", [](const Request& request, Response& response) {
+            response.set_redirect(request.get_param_value("url"));
+        });
         thread_ = std::jthread([this] { server_.listen_after_bind(); });
     }
     ~SelfSignedServer() { server_.stop(); }
@@ -38,6 +43,14 @@ public:
     bool IsRunning() const { return server_.is_running(); }
     std::string Url() const { return fmt::format("https://127.0.0.1:{}", port_); }
     int RequestCount() const { return requestCount_; }
+
+    /// Makes the client trust this server from now on.
+    void Trust(const fs::path& file) const
+    {
+        const std::unique_ptr<std::FILE, int (*)(std::FILE*)> pem(std::fopen(file.c_str(), "w"), std::fclose);
+        PEM_write_X509(pem.get(), certificate_.get());
+        setenv("SSL_CERT_FILE", file.c_str(), 1);
+    }
 
 private:
     static X509* Certify(EVP_PKEY* key)
@@ -149,6 +162,19 @@ private:
         });
         server_.Get("/to-file",
                     [](const Request&, Response& response) { response.set_redirect("file:///etc/passwd"); });
+        server_.Get("/to", [](const Request& request, Response& response) {
+            response.set_redirect(request.get_param_value("url"));
+        });
+        // Endless, fast or slow.
+        server_.Get("/(flood|trickle)", [this](const Request& request, Response& response) {
+            const bool floods = request.path == "/flood";
+            response.set_chunked_content_provider("text/plain", [this, floods](size_t, httplib::DataSink& sink) {
+                const std::string chunk(floods ? 1 << 16 : 1, 'x');
+                if (!floods)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+                return !isOver_ && sink.write(chunk.data(), chunk.size());
+            });
+        });
         server_.Get("/(cut|stalled)", [this](const Request& request, Response& response) {
             const bool stalls = request.path == "/stalled";
             response.set_content_provider(1000, "text/plain", [this, stalls](size_t, size_t, httplib::DataSink& sink) {
@@ -216,6 +242,48 @@ TEST_F(Http, AServerWithAnUntrustedCertificateIsToldNothing)
     credulous.enable_server_certificate_verification(false);
     EXPECT_TRUE(credulous.Get("/"));
     EXPECT_EQ(server.RequestCount(), 1);
+}
+
+TEST_F(Http, AnHttpsRequestIsRedirectedOnlyToHttps)
+{
+    const SelfSignedServer server;
+    RunUntil([&] { return server.IsRunning(); });
+    server.Trust(File("authority.pem"));
+    const auto redirected = [&](const std::string& from, const std::string& to) {
+        return Await(client->Get(from + "/to?url=" + PercentEncode(to))->SendAsync()).ResponseCode();
+    };
+    EXPECT_EQ(redirected(server.Url(), server.Url() + "/"), 200);
+    EXPECT_EQ(server.RequestCount(), 1);
+    EXPECT_EQ(redirected(server.Url(), endpoint + "/echo"), 0);
+    EXPECT_EQ(Asked(), Texts());
+    EXPECT_EQ(log.Errors(), Texts{"Network exception"});
+    // Plain text may go on to either.
+    EXPECT_EQ(redirected(endpoint, server.Url() + "/"), 200);
+    EXPECT_EQ(redirected(endpoint, endpoint + "/echo"), 200);
+    EXPECT_EQ(server.RequestCount(), 2);
+    unsetenv("SSL_CERT_FILE");
+}
+
+TEST_F(Http, NoServerHoldsARequestForeverOrFillsTheMemory)
+{
+    const auto failure = [&](const char* path, WebRequest::Limits limits) {
+        WebRequest request(endpoint + path);
+        request.SetLimits(limits);
+        request.Start();
+        RunUntil([&] { return request.IsDone(); });
+        return request.IsNetworkError() ? request.Error() : "none";
+    };
+    using std::chrono::seconds;
+    EXPECT_EQ(failure("/flood", {.largestText = 1 << 20}), "Failed writing received data to disk/application");
+    EXPECT_EQ(failure("/trickle", {.deadline = seconds(2)}), "Timeout was reached");
+    EXPECT_EQ(failure("/status/200", {.deadline = seconds(2), .largestText = 4}), "none");
+
+    WebRequest download(endpoint + "/flood");
+    download.SetDownloadFile(File());
+    download.SetLimits({.largestFile = 1 << 20});
+    download.Start();
+    RunUntil([&] { return download.IsDone(); });
+    EXPECT_TRUE(download.IsNetworkError());
 }
 
 TEST_F(Http, ADownloadLeavesAFileOnlyWhenItIsWhole)
