@@ -11,6 +11,7 @@
 #include "game/level/objects/pickups/GoldBar.h"
 #include "game/level/objects/pickups/TreasureBase.h"
 #include "game/level/objects/props/RestingProp.h"
+#include "platform/physics2d/Physics2D.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/scene/SceneObject.h"
 #include "tools/levels/Trial.h"
@@ -235,6 +236,43 @@ std::vector<std::string> HangingProps(const std::vector<Entry>& entries)
     return found;
 }
 
+/// Water is a fixed area that never runs out, so it must not be left over a hole that the solution has dug under it
+/// or beside it.
+std::vector<std::string> HangingWater(const content::LevelFile& file, const std::vector<Entry>& entries)
+{
+    constexpr float kStep = 0.5f;
+    /// Each probe straddles the pool's outline, where the ground's edge lies while the ground is whole. The rounded
+    /// corners of a room are left out.
+    constexpr float kProbe = 0.15f;
+    constexpr float kOutside = 0.1f;
+    constexpr float kCorner = 0.5f;
+    /// The surface stands under the brim, and the side walls need to hold only what is under it.
+    constexpr float kFreeboard = 0.5f;
+    std::vector<std::string> found;
+    std::vector<Collider2D*> solids;
+    const auto isHeld = [&](Vec2 point) {
+        Physics2D::OverlapCircle(point, kProbe,
+                                 ContactFilter2D::Solids(Layers::Mask(Layers::kGround, Layers::kObstacle)), solids);
+        return !solids.empty();
+    };
+    for (size_t index = 0; index < entries.size(); ++index) {
+        const Entry& entry = entries[index];
+        if (entry.kind != "water")
+            continue;
+        const DataNode& data = file.objects[index];
+        const Vec2 size(data["width"].Or(5.0f), data["depth"].Or(3.5f));
+        std::vector<Vec2> edge;
+        for (float x = kCorner - size.x / 2; x <= size.x / 2 - kCorner; x += kStep)
+            edge.push_back(entry.at + Vec2(x, -size.y - kOutside));
+        for (float y = kCorner - size.y; y < -kFreeboard; y += kStep)
+            for (const float side : {-1.0f, 1.0f})
+                edge.push_back(entry.at + Vec2(side * (size.x / 2 + kOutside), y));
+        if (const auto open = std::ranges::find_if_not(edge, isHeld); open != edge.end())
+            found.push_back(fmt::format("{} is left over a dug hole at {}", entry.Name(), Text(*open)));
+    }
+    return found;
+}
+
 JobResult CheckPromises(const Path& path)
 {
     Trial trial(path);
@@ -256,6 +294,8 @@ JobResult CheckPromises(const Path& path)
     std::vector<std::string> faults = hiding.Found();
     for (std::string& fault : HangingProps(entries))
         faults.push_back(std::move(fault));
+    for (std::string& fault : HangingWater(trial.File(), entries))
+        faults.push_back(std::move(fault));
     if (auto fault = IdeaFault(trial, entries, devices))
         faults.push_back(std::move(*fault));
     return {faults.empty(), fmt::format("{}", fmt::join(faults, "; "))};
@@ -265,7 +305,8 @@ JobResult CheckPromises(const Path& path)
 
 std::vector<Check> PromiseChecksFor(const Path& path)
 {
-    return {{"no object may hide another, nor a prop hang, and the solution must use the level's device",
+    return {{"no object may hide another, nor a prop or water hang over a hole, and the solution must use the level's "
+             "device",
              [=] { return CheckPromises(path); }}};
 }
 

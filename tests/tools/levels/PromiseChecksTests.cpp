@@ -21,15 +21,19 @@ tools::JobResult Check(std::string_view fields, std::string_view to)
     return tools::PromiseChecksFor(path).at(0).job();
 }
 
-TEST(PromiseChecks, ABombBehindAChestAndASignWithoutItsFloorAreFound)
+TEST(PromiseChecks, ABombBehindAChestAndASignOrWaterWithoutItsFloorAreFound)
 {
-    const tools::JobResult result = Check(R"("objects": [{"kind": "treasure", "at": [12, -10]},
-                                                         {"kind": "bomb", "at": [12.3, -11.2], "room": false},
-                                                         {"kind": "changer", "at": [5, -3], "room": false}])",
+    const tools::JobResult result = Check(R"("objects": [{"kind": "treasure", "at": [12, -6]},
+                                                         {"kind": "bomb", "at": [12.3, -7.2], "room": false},
+                                                         {"kind": "changer", "at": [5, -3], "room": false},
+                                                         {"kind": "water", "at": [5, -12], "width": 4, "depth": 2},
+                                                         {"kind": "water", "at": [14, -14], "width": 4, "depth": 2}])",
                                           "[5, -20]");
     EXPECT_FALSE(result.passed);
-    EXPECT_THAT(result.text, HasSubstr("the treasure of (12.0, -10.0) and the bomb of (12.3, -11.2) hide each other"));
+    EXPECT_THAT(result.text, HasSubstr("the treasure of (12.0, -6.0) and the bomb of (12.3, -7.2) hide each other"));
     EXPECT_THAT(result.text, HasSubstr("the Sign of the changer of (5.0, -3.0) is left hanging"));
+    EXPECT_THAT(result.text, HasSubstr("the water of (5.0, -12.0) is left over a dug hole"));
+    EXPECT_THAT(result.text, Not(HasSubstr("the water of (14.0, -14.0)"))) << "nobody dug near it";
 }
 
 constexpr std::string_view kTrampoline =
