@@ -62,6 +62,7 @@ void ReadPrisoner(const ObjectSite& site)
                                         .sitter = prisoner.GetInChildren<level::BaseCharacter>(),
                                         .breakingSpeed = kBunkBreakingSpeed,
                                         .breakingEffect = "VFX_WoodenBox_S",
+                                        .breakingEffectOffset = {0, 0.4f, world::kBackWallZ / 2},
                                         .breakingSound = shell::SoundsKeys::destroy_box_M_1});
 }
 

@@ -60,7 +60,7 @@ void RestingProp::Land()
     if (!setup_.breakingSound.empty())
         Game().Sounds()->Play(setup_.breakingSound);
     if (!setup_.breakingEffect.empty() && CustomDevContent::IsParticlesEnabled())
-        ui::PlayEffectAt(setup_.breakingEffect, GetTransform().Position());
+        ui::PlayEffectAt(setup_.breakingEffect, GetTransform().Position() + setup_.breakingEffectOffset);
 }
 
 void RestingProp::OnEnable()

@@ -27,6 +27,8 @@ public:
         /// It breaks when it lands at this speed or faster, with that effect and sound; 0 when it never breaks.
         float breakingSpeed = 0;
         std::string breakingEffect;
+        /// From the middle of the base to where the effect plays.
+        Vec3 breakingEffectOffset{0};
         std::string breakingSound;
     };
 
