@@ -1,5 +1,6 @@
 #include "tools/levels/Checks.h"
 
+#include "tools/levels/PromiseChecks.h"
 #include "tools/levels/Trial.h"
 
 using namespace platform;
@@ -104,6 +105,8 @@ std::vector<Check> ChecksFor(const Path& path, bool isVerbose)
     if (MustBeAPuzzle(path))
         checks.push_back(
             {"a straight stroke to the car must not give everything", [=] { return CheckStraightStroke(path); }});
+    for (Check& check : PromiseChecksFor(path))
+        checks.push_back(std::move(check));
     return checks;
 }
 
