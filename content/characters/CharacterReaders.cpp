@@ -1,8 +1,12 @@
 #include "content/characters/Characters.h"
 #include "content/level/ObjectReaders.h"
 #include "content/level/WorldScale.h"
+#include "content/objects/Kit.h"
+#include "game/level/characters/BaseCharacter.h"
 #include "game/level/characters/movement/DirectionChanger.h"
 #include "game/level/characters/movement/MovingStopper.h"
+#include "game/level/objects/props/RestingProp.h"
+#include "game/shell/feedback/SoundsKeys.h"
 #include "platform/model/Model.h"
 #include "platform/physics3d/Collider3D.h"
 
@@ -33,10 +37,15 @@ void AddZone(SceneObject& object, Vec2 size, Component& target)
 }
 
 /// The bunk is fixed to the back wall, which explains a prisoner who sits on while the ground goes from under him.
+/// Once he has got up, it falls like anything loose, and breaks like a crate when it lands hard.
 void ReadPrisoner(const ObjectSite& site)
 {
+    constexpr float kBunkWidth = 1.8f;
+    // As for a crate: a drop of more than its own legs.
+    constexpr float kBunkBreakingSpeed = 9;
     site.OpenRoom(-1.5f, 1.5f, 3);
-    BuildPrisoner(site.object.AddChild("Prisoner", {0, 0, world::kActorZ}));
+    SceneObject& prisoner = site.object.AddChild("Prisoner", {0, 0, world::kActorZ});
+    BuildPrisoner(prisoner);
 
     constexpr float kDepth = world::kBackWallZ - 0.3f;
     Model bunk;
@@ -46,7 +55,15 @@ void ReadPrisoner(const ObjectSite& site)
         .Paint(0x7a4c2c, 0xa06c40);
     bunk.Capsule({0.82f, 0, 1.9f}, {0.82f, 1.5f, world::kBackWallZ}, 0.05f).Sides(5).Mirror().Paint(0x6a6680);
     bunk.Sphere(0.13f).Sides(6).At(0.82f, 1.5f, world::kBackWallZ - 0.08f).Mirror().Paint(0x6a6680);
-    bunk.AddTo(site.object.AddChild("Bunk", {-0.15f, 0, 0}));
+    SceneObject& bunkObject = site.object.AddChild("Bunk", {-0.15f, 0, 0});
+    bunk.AddTo(bunkObject);
+    bunkObject.Add<level::RestingProp>({.width = kBunkWidth,
+                                        .gravityScale = kLooseGravityScale,
+                                        .sitter = prisoner.GetInChildren<level::BaseCharacter>(),
+                                        .breakingSpeed = kBunkBreakingSpeed,
+                                        .breakingEffect = "VFX_WoodenBox_S",
+                                        .breakingEffectOffset = {0, 0.4f, world::kBackWallZ / 2},
+                                        .breakingSound = shell::SoundsKeys::destroy_box_M_1});
 }
 
 /// He cannot fall, so he and his opponent get a plate that cannot be dug away.
@@ -96,7 +113,10 @@ void ReadChanger(const ObjectSite& site)
     const DirectionType direction = ReadDirection(site.data["direction"], "left");
     const Vec2 size = site.data["size"].Or(Vec2(1.6f, 3));
     site.OpenRoom(-1.5f, 1.5f, kRoomHeight);
-    SignModel(level::ToVector(direction).x).AddTo(site.object.AddChild("Sign", {0, 0, world::kActorZ + 0.8f}));
+    // Its post is set in the floor, which had better stay under it.
+    SceneObject& sign = site.object.AddChild("Sign", {0, 0, world::kActorZ + 0.8f});
+    SignModel(level::ToVector(direction).x).AddTo(sign);
+    sign.Add<level::RestingProp>({.width = 0.6f, .isLoose = false});
     SceneObject& zone = site.object.AddChild("Zone");
     AddZone(zone, size, zone.Add<level::DirectionChanger>({.direction = direction}));
 }

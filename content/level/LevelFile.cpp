@@ -166,7 +166,7 @@ LevelFile LevelFile::Load(const std::filesystem::path& path)
 LevelFile LevelFile::Read(const DataNode& data, LevelCategoryType category)
 {
     data.AllowOnly({"name", "idea", "width", "depth", "cell", "road", "car", "ground", "rock", "holes", "objects",
-                    "beat", "solution"});
+                    "device", "beat", "solution"});
 
     LevelFile file{
         .category = category, .name = data["name"].As<std::string>(), .idea = data["idea"].As<std::string>()};
@@ -191,6 +191,12 @@ LevelFile LevelFile::Read(const DataNode& data, LevelCategoryType category)
     const auto isBooth = [](const DataNode& object) { return object["kind"].As<std::string>() == "shop"; };
     if (std::ranges::count_if(file.objects, isBooth) != (category == LevelCategoryType::Shop ? 1 : 0))
         data["objects"].Fail("must hold one shop in a shop level, and none in any other");
+    if (const DataNode& device = data["device"]; device.Exists()) {
+        file.device = device.As<std::string>();
+        const auto isDevice = [&](const DataNode& object) { return object["kind"].As<std::string>() == file.device; };
+        if (std::ranges::none_of(file.objects, isDevice))
+            device.Fail("must be the kind of one of the level's objects");
+    }
 
     file.solution.beat = data["beat"].Within(0, 30, 0);
     for (const DataNode& stroke : data["solution"].Items())

@@ -68,6 +68,8 @@ struct LevelFile {
     std::vector<Outline> rocks;
     /// Entries for the `ObjectReaders`, whose kinds and field names are known to be valid.
     std::vector<DataNode> objects;
+    /// The kind of object that the idea is about, which the solution has to use; empty when the file names none.
+    std::string device;
     Solution solution;
 };
 

@@ -1,6 +1,7 @@
 #include "tools/levels/Checks.h"
 
 #include "tools/levels/Framing.h"
+#include "tools/levels/PromiseChecks.h"
 #include "tools/levels/Trial.h"
 
 #include "platform/core/Random.h"
@@ -186,6 +187,8 @@ std::vector<Check> ChecksFor(const Path& path, CheckOptions options)
     if (MustBeAPuzzle(path))
         checks.push_back(
             {"a straight stroke to the car must not give everything", [=] { return CheckStraightStroke(path); }});
+    for (Check& check : PromiseChecksFor(path))
+        checks.push_back(std::move(check));
     if (!options.onGlass)
         return checks;
     checks.push_back({fmt::format("sloppy strokes on the glass must win with everyone in {} of {} tries",

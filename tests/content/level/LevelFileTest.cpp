@@ -32,6 +32,7 @@ TEST(LevelFile, AMistakeIsReportedWithTheFileAndTheField)
         {R"("depth": 20, "objects": [{"kind": "dragon", "at": [1, -1]}])", "objects[0].kind"},
         {R"("depth": 20, "objects": [{"kind": "key", "at": [40, -1]}])", "objects[0].at"},
         {R"("depth": 20, "objects": [{"kind": "key", "at": [4, -1], "width": 2}])", "objects[0].width"},
+        {R"("depth": 20, "objects": [{"kind": "key", "at": [4, -1]}], "device": "fan")", "device"},
         {R"("depth": 20, "solution": [{"path": []}])", "solution[0].path"},
     };
     for (const auto& [fields, field] : mistakes)

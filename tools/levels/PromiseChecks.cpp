@@ -1,0 +1,313 @@
+#include "tools/levels/PromiseChecks.h"
+
+#include "game/level/LevelBase.h"
+#include "game/level/characters/BaseCharacter.h"
+#include "game/level/characters/fights/Policeman.h"
+#include "game/level/characters/movement/DirectionChanger.h"
+#include "game/level/objects/devices/PipeBase.h"
+#include "game/level/objects/explosives/DetonatingObject.h"
+#include "game/level/objects/pickups/BaseCollectableObject.h"
+#include "game/level/objects/pickups/GameplayKey.h"
+#include "game/level/objects/pickups/GoldBar.h"
+#include "game/level/objects/pickups/TreasureBase.h"
+#include "game/level/objects/props/RestingProp.h"
+#include "platform/physics2d/Physics2D.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/scene/SceneObject.h"
+#include "tools/levels/Trial.h"
+#include "tools/playtest/level/LevelUnderPlay.h"
+
+#include <fmt/ranges.h>
+
+using namespace game;
+
+namespace tools {
+namespace {
+
+using Path = std::filesystem::path;
+
+/// One object hides another where it covers this much of the other's drawn outline...
+constexpr float kHidingShare = 0.5f;
+/// ...for a second, which lets what moves pass in front of what stands, or stop there for a moment.
+constexpr int kHidingFrames = 60;
+/// The longest that a prop may take to land after the solution.
+constexpr float kSettlingTime = 3;
+
+std::string Text(Vec2 point)
+{
+    return fmt::format("({:.1f}, {:.1f})", point.x, point.y);
+}
+
+/// What an entry of the level file's "objects" became.
+struct Entry {
+    std::string kind;
+    Vec2 at;
+    Ref<Transform> object;
+
+    std::string Name() const { return fmt::format("the {} of {}", kind, Text(at)); }
+};
+
+/// In the order of the file, which is the order in which the level was built.
+std::vector<Entry> Entries(const content::LevelFile& file)
+{
+    std::vector<Entry> entries;
+    for (Transform* child : CurrentLevel().GetTransform().Children())
+        if (entries.size() < file.objects.size()) {
+            const DataNode& object = file.objects[entries.size()];
+            if (const auto kind = object["kind"].As<std::string>(); child->Name() == kind)
+                entries.push_back({kind, object["at"].As<Vec2>(), child});
+        }
+    return entries;
+}
+
+/// Liquids are areas that things are seen through.
+bool CanHide(const Entry& entry)
+{
+    return entry.kind != "water" && entry.kind != "acid";
+}
+
+/// What lands in a bed of spikes fills it, which is what it is there for.
+bool MayCover(const Entry& first, const Entry& second)
+{
+    const auto isLoose = [](const Entry& entry) { return entry.kind == "box" || entry.kind == "boulder"; };
+    return (first.kind == "spikes" && isLoose(second)) || (second.kind == "spikes" && isLoose(first));
+}
+
+/// Notes each pair of entries of which one hides the other for a while, the first time that it does.
+class HidingWatch : public Trackable {
+public:
+    explicit HidingWatch(std::vector<Entry> entries) : entries_(std::move(entries))
+    {
+        WatchPickups<level::BaseCollectableObject>();
+        WatchPickups<level::GameplayKey>();
+        WatchPickups<level::GoldBar>();
+        WatchPickups<level::TreasureBase>();
+    }
+
+    void Look(float seconds);
+    const std::vector<std::string>& Found() const { return found_; }
+
+private:
+    /// A pickup that has been taken is on its way to the counter, in front of everything.
+    template <class Kind>
+    void WatchPickups()
+    {
+        for (const Entry& entry : entries_)
+            for (Kind* pickup : entry.object->GetObject().template GetAllInChildren<Kind>())
+                pickup->OnPickedUp.Subscribe(this, [this](Kind& taken) { taken_.insert(&taken.GetTransform()); });
+    }
+
+    /// Leaves out what is seen through, such as a pipe's trail of arrows, the pieces of what broke, and what has been
+    /// taken. People are drawn over everything, and are left out too.
+    bool IsSolidModel(const MeshRenderer& renderer) const
+    {
+        const SceneObject& object = renderer.GetObject();
+        if (!renderer.IsActiveAndEnabled() || renderer.Pass() != DrawPass::Opaque ||
+            object.GetInParent<level::BaseCharacter>() || object.GetInParent<level::Policeman>())
+            return false;
+        for (const Transform* node = &renderer.GetTransform(); node; node = node->Parent())
+            if (node->GetObject().Layer() == Layers::kDebris || taken_.contains(node))
+                return false;
+        return true;
+    }
+
+    /// The boxes that the entry's models fill now.
+    std::vector<Bounds> DrawnBounds(const Entry& entry) const
+    {
+        std::vector<Bounds> bounds;
+        if (entry.object && CanHide(entry))
+            for (const MeshRenderer* renderer : entry.object->GetObject().GetAllInChildren<MeshRenderer>())
+                if (IsSolidModel(*renderer))
+                    bounds.push_back(renderer->WorldBounds());
+        return bounds;
+    }
+
+    std::vector<Entry> entries_;
+    std::set<const Transform*> taken_;
+    std::map<std::pair<size_t, size_t>, int> frames_;
+    std::set<std::pair<size_t, size_t>> told_;
+    std::vector<std::string> found_;
+};
+
+/// How much of the smaller outline the larger covers, unless the smaller one stands wholly in front. The same shape
+/// drawn twice in one place, as the mouth of two pipes that come out together, hides nothing.
+float HiddenShare(const Bounds& first, const Bounds& second)
+{
+    constexpr float kSamePlace = 0.05f;
+    if (glm::all(glm::lessThan(glm::abs(first.min - second.min), Vec3(kSamePlace))) &&
+        glm::all(glm::lessThan(glm::abs(first.max - second.max), Vec3(kSamePlace))))
+        return 0;
+    const auto area = [](const Bounds& bounds) { return bounds.Size().x * bounds.Size().y; };
+    const Bounds& small = area(first) < area(second) ? first : second;
+    const Bounds& large = &small == &first ? second : first;
+    const Vec2 overlap = glm::max(Vec2(glm::min(small.max, large.max) - glm::max(small.min, large.min)), Vec2(0));
+    return small.max.z < large.min.z || area(small) <= 0 ? 0 : overlap.x * overlap.y / area(small);
+}
+
+void HidingWatch::Look(float seconds)
+{
+    std::vector<std::vector<Bounds>> bounds;
+    for (const Entry& entry : entries_)
+        bounds.push_back(DrawnBounds(entry));
+    for (size_t first = 0; first < entries_.size(); ++first)
+        for (size_t second = first + 1; second < entries_.size(); ++second) {
+            if (MayCover(entries_[first], entries_[second]))
+                continue;
+            float share = 0;
+            for (const Bounds& one : bounds[first])
+                for (const Bounds& other : bounds[second])
+                    share = std::max(share, HiddenShare(one, other));
+            int& frames = frames_[{first, second}];
+            frames = share >= kHidingShare ? frames + 1 : 0;
+            // What is hidden from the start is told at once.
+            if ((frames == kHidingFrames || (frames == 1 && seconds <= Time::kFixedStep)) &&
+                told_.insert({first, second}).second)
+                found_.push_back(fmt::format("{} and {} hide each other from {:.1f} s", entries_[first].Name(),
+                                             entries_[second].Name(),
+                                             std::max(seconds - (frames - 1) * Time::kFixedStep, 0.0f)));
+        }
+}
+
+/// Whether a prisoner's feet rose by a unit or more within half a second while over the device at `at`, up to
+/// `reach` above it: the throw of a trampoline, the wind of a fan, the climb of a ladder.
+bool IsRisenBy(const Trial& trial, Vec2 at, float reach)
+{
+    constexpr size_t kFrames = 30;
+    constexpr float kSide = 1.6f;
+    for (const Trial::Prisoner& prisoner : trial.Prisoners())
+        for (size_t frame = 0; frame + kFrames < prisoner.trail.size(); ++frame) {
+            const Vec2 feet = prisoner.trail[frame];
+            if (std::abs(feet.x - at.x) < kSide && feet.y > at.y - 1 && feet.y < at.y + reach &&
+                prisoner.trail[frame + kFrames].y - feet.y > 1)
+                return true;
+        }
+    return false;
+}
+
+/// Keeps count of what the level's devices do while the solution plays.
+class DeviceWatch : public Trackable {
+public:
+    DeviceWatch(const std::vector<Entry>& entries, const std::string& kind)
+    {
+        if (kind == "pipe")
+            level::PipeBase::OnFirstCharacterTeleporting.Subscribe(this, [this](level::PipeBase&, bool) { ++uses_; });
+        if (kind == "changer")
+            level::DirectionChanger::OnChangerPassed.Subscribe(this, [this](level::DirectionChanger&) { ++uses_; });
+        for (const Entry& entry : entries)
+            if (entry.kind == kind && entry.object)
+                for (auto* explosive : entry.object->GetObject().GetAllInChildren<level::DetonatingObject>())
+                    explosive->OnDetonatingStarted.Subscribe(this, [this](level::DetonatingObject&) { ++uses_; });
+    }
+
+    int Uses() const { return uses_; }
+
+private:
+    int uses_ = 0;
+};
+
+/// Nothing when the solution uses the level's device, or else why not.
+std::optional<std::string> IdeaFault(const Trial& trial, const std::vector<Entry>& entries, const DeviceWatch& watch)
+{
+    const std::string& kind = trial.File().device;
+    if (kind.empty() || watch.Uses() > 0)
+        return std::nullopt;
+    const std::set<std::string> heard{"pipe", "changer", "bomb", "drill"};
+    const std::set<std::string> risen{"trampoline", "fan", "ladder"};
+    if (!heard.contains(kind) && !risen.contains(kind))
+        return fmt::format("cannot tell whether a {} is used", kind);
+    for (size_t index = 0; index < entries.size(); ++index)
+        if (const Entry& entry = entries[index]; entry.kind == kind && risen.contains(kind)) {
+            const DataNode height = trial.File().objects[index]["height"];
+            if (IsRisenBy(trial, entry.at, kind == "trampoline" ? 1 : height.Or(6.0f)))
+                return std::nullopt;
+        }
+    return fmt::format("the solution uses no {}, which the level's idea is about", kind);
+}
+
+std::vector<std::string> HangingProps(const std::vector<Entry>& entries)
+{
+    std::vector<std::string> found;
+    for (const Entry& entry : entries)
+        if (entry.object)
+            for (const auto* prop : entry.object->GetObject().GetAllInChildren<level::RestingProp>())
+                if (!prop->IsHeld())
+                    found.push_back(fmt::format("the {} of {} is left hanging at {}", prop->GetObject().Name(),
+                                                entry.Name(), Text(Vec2(prop->GetTransform().Position()))));
+    return found;
+}
+
+/// Water is a fixed area that never runs out, so it must not be left over a hole that the solution has dug under it
+/// or beside it.
+std::vector<std::string> HangingWater(const content::LevelFile& file, const std::vector<Entry>& entries)
+{
+    constexpr float kStep = 0.5f;
+    /// Each probe straddles the pool's outline, where the ground's edge lies while the ground is whole. The rounded
+    /// corners of a room are left out.
+    constexpr float kProbe = 0.15f;
+    constexpr float kOutside = 0.1f;
+    constexpr float kCorner = 0.5f;
+    /// The surface stands under the brim, and the side walls need to hold only what is under it.
+    constexpr float kFreeboard = 0.5f;
+    std::vector<std::string> found;
+    std::vector<Collider2D*> solids;
+    const auto isHeld = [&](Vec2 point) {
+        Physics2D::OverlapCircle(point, kProbe,
+                                 ContactFilter2D::Solids(Layers::Mask(Layers::kGround, Layers::kObstacle)), solids);
+        return !solids.empty();
+    };
+    for (size_t index = 0; index < entries.size(); ++index) {
+        const Entry& entry = entries[index];
+        if (entry.kind != "water")
+            continue;
+        const DataNode& data = file.objects[index];
+        const Vec2 size(data["width"].Or(5.0f), data["depth"].Or(3.5f));
+        std::vector<Vec2> edge;
+        for (float x = kCorner - size.x / 2; x <= size.x / 2 - kCorner; x += kStep)
+            edge.push_back(entry.at + Vec2(x, -size.y - kOutside));
+        for (float y = kCorner - size.y; y < -kFreeboard; y += kStep)
+            for (const float side : {-1.0f, 1.0f})
+                edge.push_back(entry.at + Vec2(side * (size.x / 2 + kOutside), y));
+        if (const auto open = std::ranges::find_if_not(edge, isHeld); open != edge.end())
+            found.push_back(fmt::format("{} is left over a dug hole at {}", entry.Name(), Text(*open)));
+    }
+    return found;
+}
+
+JobResult CheckPromises(const Path& path)
+{
+    Trial trial(path);
+    const std::vector<Entry> entries = Entries(trial.File());
+    HidingWatch hiding(entries);
+    float seconds = 0;
+    trial.GetSession().OnFrame.Subscribe(&trial, [&] { hiding.Look(seconds += Time::kFixedStep); });
+    const DeviceWatch devices(entries, trial.File().device);
+    trial.Play(trial.File().solution.strokes);
+    // What the last of the digging has undermined comes to rest.
+    const auto isSettled = [&] {
+        return std::ranges::none_of(CurrentLevel().GetObject().GetAllInChildren<level::RestingProp>(),
+                                    &level::RestingProp::IsFalling);
+    };
+    for (float waited = 0; waited < kSettlingTime && !isSettled(); waited += Time::kFixedStep)
+        trial.GetSession().RunSeconds(Time::kFixedStep);
+    trial.GetSession().OnFrame.Clear();
+
+    std::vector<std::string> faults = hiding.Found();
+    for (std::string& fault : HangingProps(entries))
+        faults.push_back(std::move(fault));
+    for (std::string& fault : HangingWater(trial.File(), entries))
+        faults.push_back(std::move(fault));
+    if (auto fault = IdeaFault(trial, entries, devices))
+        faults.push_back(std::move(*fault));
+    return {faults.empty(), fmt::format("{}", fmt::join(faults, "; "))};
+}
+
+} // namespace
+
+std::vector<Check> PromiseChecksFor(const Path& path)
+{
+    return {{"no object may hide another, nor a prop or water hang over a hole, and the solution must use the level's "
+             "device",
+             [=] { return CheckPromises(path); }}};
+}
+
+} // namespace tools
