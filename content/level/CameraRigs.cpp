@@ -55,14 +55,16 @@ RigFraming PrisonerFraming(const Transform& target)
     return framing;
 }
 
-CameraRig& AddRig(SceneObject& object, Transform& target, const RigFraming& framing, int priority)
+CameraRig& AddRig(SceneObject& object, Transform& target, const RigFraming& framing, int priority,
+                  bool takesOverView = false)
 {
     object.Add<CameraConfiner>();
     return object.Add<CameraRig>({.priority = priority,
                                   .target = &target,
                                   .framing = framing,
                                   .fieldOfView = kFieldOfView,
-                                  .lensShift = kLensShift});
+                                  .lensShift = kLensShift,
+                                  .takesOverView = takesOverView});
 }
 
 } // namespace
@@ -71,7 +73,9 @@ PrisonerRig BuildPrisonerRig(SceneObject& parent, Transform& target)
 {
     const RigFraming framing = PrisonerFraming(target);
     SceneObject& object = parent.AddChild("Camera");
-    CameraRig& rig = AddRig(object, target, framing, 0);
+    // When the finger passes from one prisoner to another, the next one's rig goes on from the view as it is, so that
+    // the ground stays under the finger unless he is out of the dead zone.
+    CameraRig& rig = AddRig(object, target, framing, 0, true);
     auto& shaker = object.Add<level::CameraShaker>({.duration = 0.7f, .amplitude = 0.35f, .frequency = 9});
     auto& initialCloseUp =
         object.Add<level::InitialCloseUpController>({.targetFov = kOpeningFieldOfView, .duration = 0.9f});

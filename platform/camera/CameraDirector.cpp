@@ -56,7 +56,7 @@ void CameraDirector::Advance(float seconds)
         best = live_;
     }
     if (best != live_)
-        SwitchTo(*best);
+        SwitchTo(*best, seconds, camera->Aspect());
 
     shot_ = Blended(seconds);
     remainder_ = shot_.position - live_->CurrentShot().position;
@@ -67,8 +67,18 @@ void CameraDirector::Advance(float seconds)
     camera->SetLensShift(shot_.lensShift);
 }
 
-void CameraDirector::SwitchTo(CameraRig& rig)
+void CameraDirector::SwitchTo(CameraRig& rig, float frameSeconds, float aspect)
 {
+    if (framesShown_ > 1 && live_ && live_->setup_.takesOverView && rig.setup_.takesOverView) {
+        // This frame's view as the last rig made it, without its tremor, and its pace where nothing else moves it.
+        const Shot view = Blended(frameSeconds);
+        const Vec3 velocity = blend_ ? Vec3(0) : live_->velocity_;
+        rig.TakeOver({view.position - live_->tremor_, view.rotation, view.fieldOfView, view.lensShift}, velocity,
+                     aspect);
+        blend_.reset();
+        live_ = &rig;
+        return;
+    }
     const float seconds = rig.setup_.blendSeconds.value_or(setup_.blendSeconds);
     blend_.reset();
     if (framesShown_ > 1 && seconds > 0)

@@ -6,6 +6,7 @@ namespace platform {
 
 /// Gives the `Camera` on its object the shot of the enabled rig with the highest priority, and blends from one rig to
 /// the next in scaled time. It cuts when it has just been enabled, or when the last rig was on show for a frame only.
+/// Between two rigs that take over views, the next one starts from the view as it stands.
 class CameraDirector final : public Component {
 public:
     struct Setup {
@@ -39,7 +40,7 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void Advance(float seconds);
-    void SwitchTo(CameraRig& rig);
+    void SwitchTo(CameraRig& rig, float frameSeconds, float aspect);
     Shot Blended(float seconds);
 
     Setup setup_;

@@ -40,10 +40,16 @@ void CameraRig::OnDisable()
     EnabledList<CameraRig>::Remove(*this);
 }
 
+float CameraRig::Stretch(float aspect) const
+{
+    const float narrowest = setup_.framing.narrowestAspect;
+    return aspect > 0 && aspect < narrowest ? narrowest / aspect : 1;
+}
+
 void CameraRig::Advance(float seconds, float aspect)
 {
     const RigFraming& framing = setup_.framing;
-    const float stretch = aspect > 0 && aspect < framing.narrowestAspect ? framing.narrowestAspect / aspect : 1;
+    const float stretch = Stretch(aspect);
     const float distance = framing.distance * stretch;
     const float viewHeight = 2 * distance * std::tan(setup_.fieldOfView * kDegToRad / 2);
 
@@ -60,7 +66,22 @@ void CameraRig::Advance(float seconds, float aspect)
     if (const auto* confiner = GetObject().Get<CameraConfiner>())
         shot_.position += Vec3(confiner->Correction(shot_, aspect), 0);
     noisePhase_ += noise_.frequencyGain * seconds;
-    shot_.position += shot_.rotation * Vec3(Tremor(noisePhase_) * noise_.amplitudeGain, 0);
+    tremor_ = shot_.rotation * Vec3(Tremor(noisePhase_) * noise_.amplitudeGain, 0);
+    shot_.position += tremor_;
+}
+
+void CameraRig::TakeOver(const Shot& view, Vec3 velocity, float aspect)
+{
+    // The view's position is the rig's own, for the confiner already holds it within the limits.
+    framedPoint_ = view.position + GetTransform().Forward() * setup_.framing.distance * Stretch(aspect);
+    velocity_ = velocity;
+    // Where the spring comes to rest from that pace without swinging back: it glides to a stop.
+    goal_ = *framedPoint_;
+    for (int axis = 0; axis < 3; ++axis)
+        goal_[axis] += velocity[axis] * setup_.framing.lag[axis] / 2;
+    isSettled_ = true;
+    isWithinLimits_ = false;
+    Advance(0, aspect);
 }
 
 void CameraRig::Follow(Vec3 point, float seconds, Vec2 viewSize)
@@ -70,6 +91,7 @@ void CameraRig::Follow(Vec3 point, float seconds, Vec2 viewSize)
         framedPoint_ = point;
         goal_ = point;
         velocity_ = Vec3(0);
+        isWithinLimits_ = true;
     }
     // The target shows this far from where the framing puts it, when the rig stands at `from`.
     const auto away = [&](Vec3 from) { return (Vec2(point) - Vec2(from)) / viewSize; };
@@ -91,8 +113,12 @@ void CameraRig::Follow(Vec3 point, float seconds, Vec2 viewSize)
         velocity_[axis] = (velocity_[axis] - stiffness * drift) * decay;
     }
     if (const auto& limits = framing.hardLimits) {
-        const Vec2 within = glm::clamp(away(*framedPoint_), limits->Min(), limits->Max());
-        *framedPoint_ = {Vec2(point) - within * viewSize, framedPoint_->z};
+        const Vec2 shown = away(*framedPoint_);
+        const Vec2 within = glm::clamp(shown, limits->Min(), limits->Max());
+        // A view taken over may show the target outside them; it is brought in softly, and only then held.
+        isWithinLimits_ = isWithinLimits_ || within == shown;
+        if (isWithinLimits_)
+            *framedPoint_ = {Vec2(point) - within * viewSize, framedPoint_->z};
     }
 }
 

@@ -56,6 +56,10 @@ public:
         Vec2 lensShift{0};
         /// The seconds that the camera takes to come over to this rig; by default the director's.
         std::optional<float> blendSeconds;
+        /// Coming after another rig that takes over too, the camera does not blend: this rig starts from the view as
+        /// it stands, moving as the last rig moved, and follows its own target from there, with its dead zone and lag.
+        /// Its hard limits hold once the target is inside them.
+        bool takesOverView = false;
     };
 
     explicit CameraRig(Setup setup) : setup_(std::move(setup)) {}
@@ -84,6 +88,10 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void Advance(float seconds, float aspect);
+    /// Makes `view` the rig's own, as if it had followed its target there, going on at `velocity`.
+    void TakeOver(const Shot& view, Vec3 velocity, float aspect);
+    /// How much farther than its framing distance the rig stands on a screen of `aspect`.
+    float Stretch(float aspect) const;
     void Follow(Vec3 point, float seconds, Vec2 viewSize);
     /// The goal moved up or down out of `wholeOrNoneBand`, as far as the target's limits allow.
     Vec3 OutOfBand(Vec3 goal, Vec3 point, Vec2 viewSize) const;
@@ -96,9 +104,13 @@ private:
     /// Where the rig is headed: the framed point that brings the target back to the edge of the dead zone.
     Vec3 goal_{0};
     Vec3 velocity_{0};
+    /// What the noise added to the last shot.
+    Vec3 tremor_{0};
     float noisePhase_ = 0;
     std::uint64_t claim_ = 0;
     bool isSettled_ = false;
+    /// Whether the target has been inside the hard limits since the rig took over a view.
+    bool isWithinLimits_ = true;
 };
 
 } // namespace platform

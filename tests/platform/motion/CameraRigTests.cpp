@@ -113,6 +113,61 @@ TEST_F(CameraRigTest, HoldsStillWhileTheTargetIsInItsDeadZoneAndNeverLetsItOutOf
     EXPECT_EQ(rig.CurrentShot().position.y, Eye().y);
 }
 
+TEST_F(CameraRigTest, ARigThatTakesOverGoesOnFromTheViewAsItStandsAndThenFollowsItsOwnTarget)
+{
+    // As above: the view is 20 high, a target may go 5 down and 2 up unfollowed, and never 8 down nor 4 up.
+    const auto followerOf = [](Transform& followed, int priority) {
+        return CameraRig::Setup{.priority = priority,
+                                .target = &followed,
+                                .framing = {.distance = 10,
+                                            .lag = {0, 0.5f, 0},
+                                            .deadZone = Rect::FromMinMax({0, -0.25f}, {0, 0.1f}),
+                                            .hardLimits = Rect::FromMinMax({-1, -0.4f}, {1, 0.2f})},
+                                .fieldOfView = 90,
+                                .takesOverView = true};
+    };
+    Transform& other = SceneObject::Create("Other").GetTransform();
+    other.SetPosition({0, -3, 0});
+    CameraRig& first = RigAt(0, followerOf(target, 2));
+    CameraRig& second = RigAt(0, followerOf(other, 1));
+    RunFrames(3);
+
+    second.SetPriority(3);
+    RunSeconds(1);
+    EXPECT_EQ(Eye().y, 0) << "the other target shows within the dead zone, where its own rig would not put it";
+
+    other.SetPosition({0, -7, 0});
+    RunFrames();
+    EXPECT_LT(Eye().y, 0);
+    EXPECT_GT(Eye().y, -0.1f) << "out of the dead zone it follows softly";
+    RunSeconds(3);
+    EXPECT_NEAR(Eye().y, -2, 1e-3);
+
+    // Taken over with its target far out of its hard limits, the view is not thrown at them.
+    target.SetPosition({0, 20, 0});
+    first.SetPriority(4);
+    RunFrames();
+    EXPECT_LT(Eye().y, -1.5f);
+    RunSeconds(4);
+    EXPECT_NEAR(Eye().y, 18, 1e-2);
+    target.SetPosition({0, 10, 0});
+    RunFrames();
+    EXPECT_NEAR(Eye().y, 18, 1e-2) << "and once the target is within them they hold again";
+
+    // A view that is on the move glides to a stop, without swinging back.
+    target.SetPosition({0, -30, 0});
+    RunSeconds(0.4f);
+    other.SetPosition({0, Eye().y - 2, 0});
+    second.SetPriority(5);
+    std::vector<float> heights{Eye().y};
+    for (int frame = 0; frame < 120; ++frame) {
+        RunFrames();
+        heights.push_back(Eye().y);
+    }
+    EXPECT_LT(heights.back(), heights.front() - 0.5f);
+    EXPECT_TRUE(std::ranges::is_sorted(heights, std::greater_equal<>()));
+}
+
 TEST_F(CameraRigTest, ShowsWhatStandsOnAFloorWholeOrNotAtAll)
 {
     auto& border = SceneObject::Create("Border").Add<PolygonCollider2D>(

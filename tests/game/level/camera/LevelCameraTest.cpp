@@ -6,6 +6,7 @@
 #include "tests/game/level/characters/Breakout.h"
 
 #include <gtest/gtest.h>
+#include <set>
 
 using namespace game;
 using namespace tests;
@@ -45,6 +46,53 @@ TEST(LevelCamera, AFallingPrisonerStaysInViewAndTheViewRestsWhereItCaughtHim)
     EXPECT_LT(std::ranges::max(heights), 0.74f);
     game.session.RunSeconds(2);
     EXPECT_NEAR(ShareOfHeight(game.Member().Position()), 0.6f, 0.02f) << "the view rests with him at its lower edge";
+}
+
+TEST(LevelCamera, AFingerPassingFromOneStandingPrisonerToAnotherLeavesTheViewWhereItIs)
+{
+    // The first prisoner drops from the cell into a tall room and wakes a friend, whose rig has framed him where he
+    // sat from the start; both then queue at the room's right wall, one above the other's view history.
+    Breakout game(R"("depth": 60, "holes": [{"box": [3, -24, 16, -2.5]}],
+                     "objects": [{"kind": "prisoner", "at": [12, -24], "room": false}])");
+    game.Open();
+    game.Until("two in the group, standing at the wall", [&] {
+        return game.MemberCount() == 2 && game.Member(0).IsGrounded() && game.Member(1).IsGrounded() &&
+               !game.Member(0).IsRunning() && !game.Member(1).IsRunning();
+    });
+    game.session.RunSeconds(2);
+
+    const Camera& camera = *Game().Camera()->MainCamera();
+    const Vec3 view = camera.GetTransform().Position();
+    // Across the room over the prisoners' heads, well clear of its floor and ceiling, so the finger digs nothing. The
+    // finger keeps to the glass, wherever the view goes.
+    const Vec2 left = camera.WorldToScreenPoint({8, -20.0f, 0});
+    const Vec2 right = camera.WorldToScreenPoint({16, -20.0f, 0});
+    const auto touch = [&](std::string_view phase, float x) {
+        const Vec2 point = Lerp(left, right, (x - 8) / 8);
+        game.session.Do(fmt::format("touch {} {} {}", phase, point.x, point.y));
+    };
+    std::set<const BaseCharacter*> followed;
+    float farthest = 0;
+    const auto watch = [&] {
+        followed.insert(game.Group().MainCharacter());
+        farthest = std::max(farthest, glm::distance(camera.GetTransform().Position(), view));
+    };
+    touch("down", 8);
+    for (int step = 0; step <= 40; ++step) {
+        touch("move", 8 + step * 0.2f);
+        watch();
+    }
+    for (int step = 40; step >= 0; --step) {
+        touch("move", 8 + step * 0.2f);
+        watch();
+    }
+    touch("up", 8);
+    for (int frame = 0; frame < 90; ++frame) {
+        game.session.RunFrame();
+        watch();
+    }
+    EXPECT_EQ(followed.size(), 2u) << "the finger passed from one to the other";
+    EXPECT_LT(farthest, 0.01f) << "the view moved though nobody did";
 }
 
 TEST(LevelCamera, AfterTheWindowChangesTheViewKeepsTheWidthOfTheLevel)
