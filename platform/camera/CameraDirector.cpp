@@ -70,11 +70,9 @@ void CameraDirector::Advance(float seconds)
 void CameraDirector::SwitchTo(CameraRig& rig, float frameSeconds, float aspect)
 {
     if (framesShown_ > 1 && live_ && live_->setup_.takesOverView && rig.setup_.takesOverView) {
-        // This frame's view as the last rig made it, without its tremor, and its pace where nothing else moves it.
+        // This frame's view as the last rig made it, without its tremor.
         const Shot view = Blended(frameSeconds);
-        const Vec3 velocity = blend_ ? Vec3(0) : live_->velocity_;
-        rig.TakeOver({view.position - live_->tremor_, view.rotation, view.fieldOfView, view.lensShift}, velocity,
-                     aspect);
+        rig.TakeOver({view.position - live_->tremor_, view.rotation, view.fieldOfView, view.lensShift}, aspect);
         blend_.reset();
         live_ = &rig;
         return;

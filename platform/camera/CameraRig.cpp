@@ -70,15 +70,13 @@ void CameraRig::Advance(float seconds, float aspect)
     shot_.position += tremor_;
 }
 
-void CameraRig::TakeOver(const Shot& view, Vec3 velocity, float aspect)
+void CameraRig::TakeOver(const Shot& view, float aspect)
 {
-    // The view's position is the rig's own, for the confiner already holds it within the limits.
+    // The view's position is the rig's own, for the confiner already holds it within the limits. It stands still
+    // there until the target leaves the dead zone, however the last rig was moving: the ground stays under a finger.
     framedPoint_ = view.position + GetTransform().Forward() * setup_.framing.distance * Stretch(aspect);
-    velocity_ = velocity;
-    // Where the spring comes to rest from that pace without swinging back: it glides to a stop.
     goal_ = *framedPoint_;
-    for (int axis = 0; axis < 3; ++axis)
-        goal_[axis] += velocity[axis] * setup_.framing.lag[axis] / 2;
+    velocity_ = Vec3(0);
     isSettled_ = true;
     isWithinLimits_ = false;
     Advance(0, aspect);

@@ -56,9 +56,9 @@ public:
         Vec2 lensShift{0};
         /// The seconds that the camera takes to come over to this rig; by default the director's.
         std::optional<float> blendSeconds;
-        /// Coming after another rig that takes over too, the camera does not blend: this rig starts from the view as
-        /// it stands, moving as the last rig moved, and follows its own target from there, with its dead zone and lag.
-        /// Its hard limits hold once the target is inside them.
+        /// Coming after another rig that takes over too, the camera does not blend: this rig starts at rest from the
+        /// view as it stands, and follows its own target from there, with its dead zone and lag. Its hard limits hold
+        /// once the target is inside them.
         bool takesOverView = false;
     };
 
@@ -88,8 +88,8 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void Advance(float seconds, float aspect);
-    /// Makes `view` the rig's own, as if it had followed its target there, going on at `velocity`.
-    void TakeOver(const Shot& view, Vec3 velocity, float aspect);
+    /// Makes `view` the rig's own, at rest, as if it had followed its target there.
+    void TakeOver(const Shot& view, float aspect);
     /// How much farther than its framing distance the rig stands on a screen of `aspect`.
     float Stretch(float aspect) const;
     void Follow(Vec3 point, float seconds, Vec2 viewSize);

@@ -113,7 +113,7 @@ TEST_F(CameraRigTest, HoldsStillWhileTheTargetIsInItsDeadZoneAndNeverLetsItOutOf
     EXPECT_EQ(rig.CurrentShot().position.y, Eye().y);
 }
 
-TEST_F(CameraRigTest, ARigThatTakesOverGoesOnFromTheViewAsItStandsAndThenFollowsItsOwnTarget)
+TEST_F(CameraRigTest, ARigThatTakesOverStartsFromTheViewAsItStandsAndThenFollowsItsOwnTarget)
 {
     // As above: the view is 20 high, a target may go 5 down and 2 up unfollowed, and never 8 down nor 4 up.
     const auto followerOf = [](Transform& followed, int priority) {
@@ -154,18 +154,17 @@ TEST_F(CameraRigTest, ARigThatTakesOverGoesOnFromTheViewAsItStandsAndThenFollows
     RunFrames();
     EXPECT_NEAR(Eye().y, 18, 1e-2) << "and once the target is within them they hold again";
 
-    // A view that is on the move glides to a stop, without swinging back.
+    // A view that is on the move stops where it stands, for the next target is within the dead zone.
     target.SetPosition({0, -30, 0});
     RunSeconds(0.4f);
-    other.SetPosition({0, Eye().y - 2, 0});
+    const float moving = Eye().y;
+    other.SetPosition({0, moving - 2, 0});
     second.SetPriority(5);
-    std::vector<float> heights{Eye().y};
-    for (int frame = 0; frame < 120; ++frame) {
-        RunFrames();
-        heights.push_back(Eye().y);
-    }
-    EXPECT_LT(heights.back(), heights.front() - 0.5f);
-    EXPECT_TRUE(std::ranges::is_sorted(heights, std::greater_equal<>()));
+    RunFrames();
+    const float stopped = Eye().y;
+    EXPECT_LT(stopped, moving);
+    RunSeconds(2);
+    EXPECT_EQ(Eye().y, stopped);
 }
 
 TEST_F(CameraRigTest, ShowsWhatStandsOnAFloorWholeOrNotAtAll)
