@@ -46,12 +46,19 @@ RigFraming PrisonerFraming(const Transform& target)
     framing.hardLimits = Rect::FromMinMax({-0.4f, -0.3f}, {0.4f, 0.14f});
     // The car and the stars over it show whole above the banner, or not at all. The level reaches as far under the
     // road as the view needs for that, and the banner is as tall as it is wide a share of the view.
-    constexpr float kCarAndStarsHeight = 4.4f;
+    constexpr float kStarsHeight = 4.4f;
+    // The car's roof stands this high over the road, and its far side this far behind the face. The view looks down
+    // on the car from the height of the screen's top edge, so that far side shows higher than the roof, by as much
+    // as the view widens over that depth.
+    constexpr float kCarHeight = 3.6f;
+    constexpr float kCarDepth = 2.8f;
+    const float carShown = kCarHeight + kCarDepth * 2 * std::tan(kFieldOfView / 2 * kDegToRad);
+    const float carAndStarsHeight = std::max(kStarsHeight, carShown);
     // The road's edge shows too, a little under the wheels.
     constexpr float kRoadShown = 0.7f;
     constexpr float kBannerHeight = kit::kBannerClearance / Interface::kDesignSize.x * world::kViewWidth;
     framing.wholeOrNoneBand =
-        Vec2(world::kBelowRoad - kBannerHeight - kRoadShown, world::kBelowRoad + kCarAndStarsHeight);
+        Vec2(world::kBelowRoad - kBannerHeight - kRoadShown, world::kBelowRoad + carAndStarsHeight);
     return framing;
 }
 

@@ -1,8 +1,13 @@
+#include "content/ui/kit/Theme.h"
 #include "game/level/camera/CameraManager.h"
+#include "game/level/finish/LevelEndObject.h"
+#include "game/level/objects/car/InGameCar.h"
 #include "game/shell/managers/IGameManager.h"
 #include "platform/device/Screen.h"
 #include "platform/physics2d/Physics2D.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Renderer.h"
+#include "platform/ui/Interface.h"
 #include "tests/game/level/characters/Breakout.h"
 
 #include <gtest/gtest.h>
@@ -94,6 +99,47 @@ TEST(LevelCamera, AFingerPassingFromOneStandingPrisonerToAnotherLeavesTheViewWhe
     EXPECT_EQ(followed.size(), 2u) << "the finger passed from one to the other";
     EXPECT_LT(farthest, 0.01f) << "the view moved though nobody did";
 }
+
+/// The height of a floor over the road, and the window.
+using RestingView = std::tuple<float, std::pair<int, int>>;
+
+class LevelCameraAtRest : public ::testing::TestWithParam<RestingView> {};
+
+TEST_P(LevelCameraAtRest, ShowsTheCarAboveTheBannerOrNotAtAll)
+{
+    const auto [height, window] = GetParam();
+    Breakout game(fmt::format(R"("depth": 40, "holes": [{{"box": [3, {}, 16, -2.5]}}])", height - 40));
+    game.session.Do(fmt::format("resize {} {}", window.first, window.second));
+    game.Open();
+    game.Until("at the wall", [&] { return game.Member().IsGrounded() && !game.Member().IsRunning(); });
+    game.session.RunSeconds(3);
+
+    const Camera& camera = *Game().Camera()->MainCamera();
+    Vec2 lowest(std::numeric_limits<float>::infinity());
+    Vec2 highest = -lowest;
+    for (const Renderer* part :
+         game.Level().GetLevelEndObject()->CarObject()->GetObject().GetAllInChildren<Renderer>()) {
+        Bounds box = part->WorldBounds();
+        box.min.y -= 0.5f;
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vec2 point =
+                camera.WorldToScreenPoint({(corner & 1) ? box.max.x : box.min.x, (corner & 2) ? box.max.y : box.min.y,
+                                           (corner & 4) ? box.max.z : box.min.z});
+            lowest = glm::min(lowest, point);
+            highest = glm::max(highest, point);
+        }
+    }
+    const float bannerTop = content::kit::kBannerClearance / Interface::kDesignSize.x * Screen::Width();
+    EXPECT_TRUE(highest.y <= 0 || lowest.y >= bannerTop)
+        << "the car and the road show from " << lowest.y << " to " << highest.y << " pixels up, and the banner reaches "
+        << bannerTop;
+}
+
+// Floors from which the resting view's lower edge comes near the road, or near the car's roof as it is seen from
+// above at the depth of its far side.
+INSTANTIATE_TEST_SUITE_P(Floors, LevelCameraAtRest,
+                         ::testing::Combine(::testing::Values(12.0f, 18.0f, 24.0f, 24.5f, 25.0f, 25.5f, 26.0f, 27.0f),
+                                            ::testing::Values(std::pair(540, 960), std::pair(420, 980))));
 
 TEST(LevelCamera, AfterTheWindowChangesTheViewKeepsTheWidthOfTheLevel)
 {
