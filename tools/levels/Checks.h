@@ -15,9 +15,9 @@ struct Check {
 /// Which of the level checks to run.
 struct CheckOptions {
     bool isVerbose = false;
-    /// Also the checks of a finger on the glass: sloppy strokes drawn in screen points, and the framing at 9:16 and
-    /// 9:21. Most solutions were recorded before these checks, so CI does not run them yet.
-    bool onGlass = false;
+    /// Also the framing at 9:16 and 9:21. Many views still rest with the car under the banner, so CI does not run it
+    /// yet.
+    bool withFraming = false;
 };
 
 /// The runs that make up the level checks (docs/levels.md). The first one plays the solution as it stands, and tells

@@ -25,7 +25,7 @@ struct Options {
     int parallel = static_cast<int>(std::max(std::thread::hardware_concurrency(), 1u));
     int columns = 8;
     bool isVerbose = false;
-    bool onGlass = false;
+    bool withFraming = false;
 };
 
 /// A folder stands for the level files in it.
@@ -60,7 +60,7 @@ bool CheckLevels(const Options& options)
     std::vector<Job> jobs;
     for (const fs::path& level : options.levels)
         jobs.push_back(
-            checks.emplace_back(ChecksFor(level, {.isVerbose = options.isVerbose, .onGlass = options.onGlass}))
+            checks.emplace_back(ChecksFor(level, {.isVerbose = options.isVerbose, .withFraming = options.withFraming}))
                 .front()
                 .job);
     const std::vector<JobResult> solutions = RunJobs(jobs, options.parallel);
@@ -193,7 +193,7 @@ int main(int argc, char** argv)
 
     CLI::App* check = addCommand("check", "Runs the level checks");
     check->add_flag("-v,--verbose", options.isVerbose, "Also tell the timeline of a solution that works");
-    check->add_flag("--glass", options.onGlass, "Also draw sloppy strokes on the glass, and check the framing");
+    check->add_flag("--framing", options.withFraming, "Also check the framing at 9:16 and 9:21");
     CLI::App* measure = addCommand("measure", "Measures how the solutions fare when drawn on the glass");
     CLI::App* draw = addCommand("draw", "Draws each level with its solution and the prisoners' paths");
     draw->add_option("-o,--output", options.output, "The folder for the pictures")->required();
