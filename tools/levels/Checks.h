@@ -15,8 +15,7 @@ struct Check {
 /// Which of the level checks to run.
 struct CheckOptions {
     bool isVerbose = false;
-    /// Also the framing at 9:16 and 9:21. Many views still rest with the car under the banner, so CI does not run it
-    /// yet.
+    /// Also the framing at 9:16 and 9:21, which CI does not run until every level's opening view passes it.
     bool withFraming = false;
 };
 
