@@ -33,18 +33,13 @@ constexpr int kHidingFrames = 60;
 /// The longest that a prop may take to land after the solution.
 constexpr float kSettlingTime = 3;
 
-std::string Text(Vec2 point)
-{
-    return fmt::format("({:.1f}, {:.1f})", point.x, point.y);
-}
-
 /// What an entry of the level file's "objects" became.
 struct Entry {
     std::string kind;
     Vec2 at;
     Ref<Transform> object;
 
-    std::string Name() const { return fmt::format("the {} of {}", kind, Text(at)); }
+    std::string Name() const { return fmt::format("the {} of {}", kind, PointText(at)); }
 };
 
 /// In the order of the file, which is the order in which the level was built.
@@ -232,7 +227,7 @@ std::vector<std::string> HangingProps(const std::vector<Entry>& entries)
             for (const auto* prop : entry.object->GetObject().GetAllInChildren<level::RestingProp>())
                 if (!prop->IsHeld())
                     found.push_back(fmt::format("the {} of {} is left hanging at {}", prop->GetObject().Name(),
-                                                entry.Name(), Text(Vec2(prop->GetTransform().Position()))));
+                                                entry.Name(), PointText(Vec2(prop->GetTransform().Position()))));
     return found;
 }
 
@@ -268,7 +263,7 @@ std::vector<std::string> HangingWater(const content::LevelFile& file, const std:
             for (const float side : {-1.0f, 1.0f})
                 edge.push_back(entry.at + Vec2(side * (size.x / 2 + kOutside), y));
         if (const auto open = std::ranges::find_if_not(edge, isHeld); open != edge.end())
-            found.push_back(fmt::format("{} is left over a dug hole at {}", entry.Name(), Text(*open)));
+            found.push_back(fmt::format("{} is left over a dug hole at {}", entry.Name(), PointText(*open)));
     }
     return found;
 }

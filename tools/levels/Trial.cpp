@@ -20,11 +20,6 @@ using namespace game;
 namespace tools {
 namespace {
 
-std::string Text(Vec2 point)
-{
-    return fmt::format("({:.1f}, {:.1f})", point.x, point.y);
-}
-
 /// Roughly the location and palette in which the campaign shows a level of that number.
 void DressFor(int number)
 {
@@ -104,7 +99,7 @@ void Trial::WatchPickups()
         pickups_.push_back({entry->Name(), pickup->GetTransform().Position()});
         pickup->OnPickedUp.Subscribe(this, [this, index](Kind&) {
             if (!std::exchange(pickups_[index].isTaken, true))
-                Note(fmt::format("{} of {} is taken", pickups_[index].name, Text(pickups_[index].position)));
+                Note(fmt::format("{} of {} is taken", pickups_[index].name, PointText(pickups_[index].position)));
         });
     }
 }
@@ -147,7 +142,7 @@ void Trial::RecordFrame()
         if (fate == Fate::Waiting && character->IsActivated())
             SetFate(index, Fate::OnTheWay, "joins");
         if (!strayPrisoner_ && !file_.Bounds().Contains(position))
-            strayPrisoner_ = fmt::format("prisoner {} left the level at {}", index + 1, Text(position));
+            strayPrisoner_ = fmt::format("prisoner {} left the level at {}", index + 1, PointText(position));
     }
 }
 
@@ -159,7 +154,7 @@ void Trial::RecordStroke(int index, bool isDown)
 void Trial::SetFate(size_t prisoner, Fate fate, std::string_view verb)
 {
     prisoners_[prisoner].fate = fate;
-    Note(fmt::format("prisoner {} {} at {}", prisoner + 1, verb, Text(prisoners_[prisoner].trail.back())));
+    Note(fmt::format("prisoner {} {} at {}", prisoner + 1, verb, PointText(prisoners_[prisoner].trail.back())));
 }
 
 void Trial::Note(const std::string& text)
@@ -208,10 +203,11 @@ std::string Trial::Summary() const
     for (size_t index = 0; index < prisoners_.size(); ++index)
         if (const Prisoner& prisoner = prisoners_[index]; prisoner.fate != Fate::Escaped)
             parts.push_back(fmt::format("prisoner {} {} at {}", index + 1,
-                                        kFates.at(static_cast<size_t>(prisoner.fate)), Text(prisoner.trail.back())));
+                                        kFates.at(static_cast<size_t>(prisoner.fate)),
+                                        PointText(prisoner.trail.back())));
     for (const Pickup& pickup : pickups_)
         if (!pickup.isTaken)
-            parts.push_back(fmt::format("missed the {} of {}", pickup.name, Text(pickup.position)));
+            parts.push_back(fmt::format("missed the {} of {}", pickup.name, PointText(pickup.position)));
     return fmt::format("{}", fmt::join(parts, "; "));
 }
 

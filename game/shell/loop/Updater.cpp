@@ -78,4 +78,10 @@ void Updater::CustomLateUpdate(float deltaTime)
     RunPass(onLateUpdate_, &ILateUpdatable::CustomLateUpdate, deltaTime);
 }
 
+Routine RegisterAtEndOfFrame(Trackable* object)
+{
+    co_await EndOfFrame();
+    Updater::Instance().Register(object);
+}
+
 } // namespace game::shell

@@ -3,6 +3,7 @@
 #include "game/Vocabulary.h"
 #include "game/shell/utilities/Singleton.h"
 #include "platform/core/Ref.h"
+#include "platform/tasks/Routine.h"
 
 #include <memory>
 #include <vector>
@@ -52,5 +53,9 @@ private:
     List<IFixedUpdatable> onFixedUpdate_;
     List<ILateUpdatable> onLateUpdate_;
 };
+
+/// Registers `object` with the `Updater` once the frame has ended, when whatever it stands on has been built. Run it
+/// with the object's own `StartRoutine`, so that it ends with the object.
+Routine RegisterAtEndOfFrame(Trackable* object);
 
 } // namespace game::shell

@@ -160,7 +160,7 @@ bool LevelPlayer::Draw(const content::Stroke& stroke, bool waitsForCamera)
     };
     for (; strokeTime_ < stroke.seconds + Time::kFixedStep; strokeTime_ += Time::kFixedStep) {
         const Vec2 point = stroke.PointAt(InverseLerp(0, stroke.seconds, strokeTime_));
-        const auto where = [&] { return fmt::format("({:.1f}, {:.1f})", point.x, point.y); };
+        const auto where = [&] { return PointText(point); };
         if (!waitsForCamera && !Rect::FromMinMax({0, 0}, Screen::Size()).Contains(ToScreen(point))) {
             finish(false);
             throw CommandError(where() + " is off screen");

@@ -1,5 +1,7 @@
 #include "tools/playtest/level/LevelUnderPlay.h"
 
+#include <fmt/format.h>
+
 #include "content/catalogue/Catalogue.h"
 #include "content/level/LevelBuilder.h"
 #include "framework/core/services/Services.h"
@@ -81,6 +83,11 @@ bool IsShopOpen()
 {
     const ui::UiScreenManager& screens = ui::Ui().ScreenManager();
     return screens.TypeOf(screens.ActiveItem()) == ui::UiScreenType::Shop;
+}
+
+std::string PointText(Vec2 point)
+{
+    return fmt::format("({:.1f}, {:.1f})", point.x, point.y);
 }
 
 } // namespace tools

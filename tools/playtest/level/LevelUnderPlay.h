@@ -23,6 +23,9 @@ const content::LevelSource& SourceOf(const game::level::LevelBase& level);
 /// `CommandError`.
 void PlayToWin(Session& session);
 
+/// A world point as reports give it: "(6.0, -12.5)".
+std::string PointText(platform::Vec2 point);
+
 /// Whether the booth of a shop level has stopped the game for its screen.
 bool IsShopOpen();
 

@@ -40,18 +40,12 @@ void TreasureBase::OnCreate()
 
 void TreasureBase::OnEnable()
 {
-    StartRoutine(RegisterOnceGroundStands());
+    StartRoutine(RegisterAtEndOfFrame(this));
 }
 
 void TreasureBase::OnDisable()
 {
     Updater::Instance().Unregister(this);
-}
-
-Routine TreasureBase::RegisterOnceGroundStands()
-{
-    co_await EndOfFrame();
-    Updater::Instance().Register(this);
 }
 
 void TreasureBase::PickUp()

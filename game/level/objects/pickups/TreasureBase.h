@@ -37,7 +37,6 @@ private:
     void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
-    Routine RegisterOnceGroundStands();
     void PickUp();
 
     Setup setup_;

@@ -66,18 +66,12 @@ void RestingProp::Land()
 void RestingProp::OnEnable()
 {
     if (setup_.isLoose)
-        StartRoutine(RegisterOnceGroundStands());
+        StartRoutine(RegisterAtEndOfFrame(this));
 }
 
 void RestingProp::OnDisable()
 {
     Updater::Instance().Unregister(this);
-}
-
-Routine RestingProp::RegisterOnceGroundStands()
-{
-    co_await EndOfFrame();
-    Updater::Instance().Register(this);
 }
 
 } // namespace game::level

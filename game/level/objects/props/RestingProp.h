@@ -44,7 +44,6 @@ public:
 private:
     void OnEnable() override;
     void OnDisable() override;
-    Routine RegisterOnceGroundStands();
     /// How far it can drop, up to `distance`, before its base meets something.
     float Clearance(float distance) const;
     void Land();
