@@ -25,6 +25,9 @@ Image PalettesSheet();
 Image EarlyLevelsSheet();
 Image MiddleLevelsSheet();
 Image LateLevelsSheet();
+Image EarlyOpeningsSheet();
+Image MiddleOpeningsSheet();
+Image LateOpeningsSheet();
 // Screenshots.cpp
 Image DiggingScreenshot();
 Image PuzzleScreenshot();
@@ -53,6 +56,9 @@ const std::vector<Sheet>& AllSheets()
         {"levels-early", EarlyLevelsSheet},
         {"levels-middle", MiddleLevelsSheet},
         {"levels-late", LateLevelsSheet},
+        {"openings-early", EarlyOpeningsSheet},
+        {"openings-middle", MiddleOpeningsSheet},
+        {"openings-late", LateOpeningsSheet},
         {"screenshot-digging", DiggingScreenshot, kScreenshotQuality},
         {"screenshot-puzzle", PuzzleScreenshot, kScreenshotQuality},
         {"screenshot-result", ResultScreenshot, kScreenshotQuality},

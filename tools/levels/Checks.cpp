@@ -192,8 +192,6 @@ std::vector<Check> ChecksFor(const Path& path, CheckOptions options)
     checks.push_back({fmt::format("sloppy strokes on the glass must win with everyone in {} of {} tries",
                                   kSloppyWinsNeeded, kSloppyTries),
                       [=] { return CheckSloppyOnGlass(path); }});
-    if (!options.withFraming)
-        return checks;
     for (const ScreenShape& shape : kScreenShapes)
         checks.push_back(
             {fmt::format("at {} the road and the car must stay clear of the banner and the top buttons", shape.name),

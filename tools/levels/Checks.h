@@ -15,8 +15,6 @@ struct Check {
 /// Which of the level checks to run.
 struct CheckOptions {
     bool isVerbose = false;
-    /// Also the framing at 9:16 and 9:21, which CI does not run until every level's opening view passes it.
-    bool withFraming = false;
 };
 
 /// The runs that make up the level checks (docs/levels.md). The first one plays the solution as it stands, and tells

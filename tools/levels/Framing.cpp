@@ -101,6 +101,21 @@ std::optional<Rect> CarOnScreen(const level::LevelBase& level)
 
 } // namespace
 
+bool RestingView::Look()
+{
+    const level::LevelBase* level = FindLevel();
+    if (!level || !level->IsPlayed()) {
+        last_.reset();
+        seconds_ = 0;
+        return false;
+    }
+    const Camera& camera = *Game().Camera()->MainCamera();
+    const Vec4 now(camera.GetTransform().Position(), camera.FieldOfView());
+    seconds_ = last_ && glm::distance(*last_, now) < kStillness ? seconds_ + Time::kFixedStep : 0;
+    last_ = now;
+    return seconds_ >= kRestingSeconds;
+}
+
 FramingWatch::FramingWatch(Trial& trial)
 {
     trial.GetSession().OnFrame.Subscribe(&trial, [this, &trial] { Look(trial); });
@@ -109,13 +124,7 @@ FramingWatch::FramingWatch(Trial& trial)
 void FramingWatch::Look(Trial& trial)
 {
     const level::LevelBase* level = FindLevel();
-    if (fault_ || !level || !level->IsPlayed())
-        return;
-    const Vec3 camera = Game().Camera()->MainCamera()->GetTransform().Position();
-    const bool isStill = lastCamera_ && glm::distance(*lastCamera_, camera) < kStillness;
-    restingSeconds_ = isStill ? restingSeconds_ + Time::kFixedStep : 0;
-    lastCamera_ = camera;
-    if (restingSeconds_ < kRestingSeconds)
+    if (fault_ || !level || !level->IsPlayed() || !view_.Look())
         return;
 
     const std::optional<Rect> car = CarOnScreen(*level);

@@ -9,6 +9,19 @@ namespace tools {
 
 class Trial;
 
+/// Tells when the level's view, in play, has stood still for long enough to be one that the player looks at, rather
+/// than one on its way. A change of the field of view moves the view's edges, and so counts as a move.
+class RestingView {
+public:
+    /// Call once a frame: whether the view has now stood still for half a second.
+    bool Look();
+
+private:
+    /// The camera's position in the last frame, and its field of view.
+    std::optional<platform::Vec4> last_;
+    float seconds_ = 0;
+};
+
 /// Watches a trial for a view at rest that puts the road or the car under the banner or the buttons along the top.
 class FramingWatch {
 public:
@@ -20,8 +33,7 @@ public:
 private:
     void Look(Trial& trial);
 
-    std::optional<platform::Vec3> lastCamera_;
-    float restingSeconds_ = 0;
+    RestingView view_;
     std::optional<std::string> fault_;
 };
 

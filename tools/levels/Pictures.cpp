@@ -5,6 +5,7 @@
 #include "game/shell/managers/IGameManager.h"
 #include "platform/render/Graphics.h"
 #include "platform/scene/SceneObject.h"
+#include "tools/levels/Framing.h"
 #include "tools/levels/Overlay.h"
 #include "tools/levels/Trial.h"
 #include "tools/playtest/level/LevelUnderPlay.h"
@@ -122,31 +123,68 @@ JobResult DrawThumbnail(const Path& level, const Path& picture)
     return {true, trial.Summary()};
 }
 
-JobResult DrawFrames(const Path& level, const Path& picture, std::vector<float> seconds)
+JobResult DrawFrames(const Path& level, const Path& picture, std::vector<float> seconds, ScreenSize size)
 {
     constexpr int kColumns = 5;
-    if (seconds.empty())
-        seconds = {0, 2, 4, 6, 8, 10, 12, 14, 16, 18};
+    constexpr float kDefaultStep = 0.25f;
+    const bool isDefault = seconds.empty();
 
-    Trial trial(level);
-    std::vector<Image> frames;
+    Trial trial(level, {.width = size.width, .height = size.height, .isInCampaign = true});
+    // Without given seconds, frames are kept every so often and chosen once the length of the solution is known.
+    std::vector<std::pair<float, Image>> frames;
     int frame = 0;
     int mostTriangles = 0;
     trial.GetSession().OnFrame.Subscribe(&trial, [&] {
         const level::LevelBase* current = FindLevel();
-        if (!current || !current->IsPlayed() || frames.size() == seconds.size() ||
-            frame++ * Time::kFixedStep < seconds[frames.size()])
+        if (!current || !current->IsPlayed())
+            return;
+        const float time = static_cast<float>(frame++) * Time::kFixedStep;
+        const float next = isDefault                        ? static_cast<float>(frames.size()) * kDefaultStep
+                           : frames.size() < seconds.size() ? seconds[frames.size()]
+                                                            : std::numeric_limits<float>::infinity();
+        if (time < next)
             return;
         const auto [image, stats] = Graphics::TakeScreenshot();
-        frames.push_back(image.Resized(image.width * 2 / 3, image.height * 2 / 3));
+        frames.emplace_back(time, image.Resized(image.width * 2 / 3, image.height * 2 / 3));
         mostTriangles = std::max(mostTriangles, stats.triangles);
     });
     trial.Play(trial.File().solution.strokes);
-    if (trial.IsWon())
+    if (trial.IsWon() && !isDefault)
         trial.WatchGetaway();
     trial.GetSession().OnFrame.Clear();
-    Tile(frames, kColumns).Save(picture);
+
+    std::vector<Image> chosen;
+    if (isDefault) {
+        for (const float share : {0.0f, 0.25f, 0.5f, 0.75f}) {
+            const auto nearest = std::ranges::min_element(
+                frames, {}, [&](const auto& taken) { return std::abs(taken.first - share * trial.PlayTime()); });
+            if (nearest != frames.end())
+                chosen.push_back(nearest->second);
+        }
+    } else {
+        for (auto& [time, image] : frames)
+            chosen.push_back(std::move(image));
+    }
+    Tile(chosen, kColumns).Save(picture);
     return {true, fmt::format("{}; at most {} triangles", trial.Summary(), mostTriangles)};
+}
+
+JobResult DrawOpening(const Path& level, const Path& picture, ScreenSize size)
+{
+    constexpr float kLatest = 3;
+    Trial trial(level, {.width = size.width, .height = size.height, .isInCampaign = true});
+    RestingView view;
+    std::optional<Image> opening;
+    trial.GetSession().OnFrame.Subscribe(&trial, [&] {
+        if (!opening && trial.IsPlaying() && (view.Look() || trial.PlayTime() >= kLatest))
+            opening = Graphics::TakeScreenshot().image;
+    });
+    trial.Play(trial.File().solution.strokes);
+    trial.GetSession().OnFrame.Clear();
+    if (!opening)
+        return {false, fmt::format("the level ended before its first view: {}", trial.Summary())};
+    opening->Save(picture);
+    return {true, trial.Summary()};
 }
 
 Image Tile(const std::vector<Image>& images, int columns)

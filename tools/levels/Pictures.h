@@ -16,9 +16,20 @@ JobResult DrawLevel(const std::filesystem::path& level, const std::filesystem::p
 /// The level as it starts, small, with the prisoners' paths and its number.
 JobResult DrawThumbnail(const std::filesystem::path& level, const std::filesystem::path& picture);
 
-/// What the player sees, at these seconds from the start of the solution; by default every other second.
+/// A phone's screen, in pixels.
+struct ScreenSize {
+    int width = 540;
+    int height = 960;
+};
+
+/// What the player sees in the campaign, banner and all, at these seconds from the start of the solution; by default
+/// the first view and a quarter, half and three quarters of the way to the win.
 JobResult DrawFrames(const std::filesystem::path& level, const std::filesystem::path& picture,
-                     std::vector<float> seconds);
+                     std::vector<float> seconds, ScreenSize size = {});
+
+/// The first view at rest that the player gets in the campaign, banner and all, once the solution's first stroke has
+/// begun; or, if the view never rests, the one after the first seconds.
+JobResult DrawOpening(const std::filesystem::path& level, const std::filesystem::path& picture, ScreenSize size);
 
 /// The images side by side, in rows of at most `columns`.
 platform::Image Tile(const std::vector<platform::Image>& images, int columns);

@@ -46,6 +46,8 @@ public:
     /// After a win: runs on until the car has gone and the level has reported.
     void WatchGetaway();
 
+    /// Since the first touch, which starts play.
+    bool IsPlaying() const { return isPlaying_; }
     /// Game seconds since play started.
     float PlayTime() const { return player_.PlayTime(); }
     bool IsWon() const { return outcome_ == LevelPlayer::Outcome::Won; }

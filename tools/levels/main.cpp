@@ -22,10 +22,10 @@ struct Options {
     std::vector<fs::path> levels;
     fs::path output;
     std::vector<float> seconds;
+    ScreenSize screen;
     int parallel = static_cast<int>(std::max(std::thread::hardware_concurrency(), 1u));
     int columns = 8;
     bool isVerbose = false;
-    bool withFraming = false;
 };
 
 /// A folder stands for the level files in it.
@@ -59,10 +59,7 @@ bool CheckLevels(const Options& options)
     std::vector<std::vector<Check>> checks;
     std::vector<Job> jobs;
     for (const fs::path& level : options.levels)
-        jobs.push_back(
-            checks.emplace_back(ChecksFor(level, {.isVerbose = options.isVerbose, .withFraming = options.withFraming}))
-                .front()
-                .job);
+        jobs.push_back(checks.emplace_back(ChecksFor(level, {.isVerbose = options.isVerbose})).front().job);
     const std::vector<JobResult> solutions = RunJobs(jobs, options.parallel);
 
     jobs.clear();
@@ -193,13 +190,14 @@ int main(int argc, char** argv)
 
     CLI::App* check = addCommand("check", "Runs the level checks");
     check->add_flag("-v,--verbose", options.isVerbose, "Also tell the timeline of a solution that works");
-    check->add_flag("--framing", options.withFraming, "Also check the framing at 9:16 and 9:21");
     CLI::App* measure = addCommand("measure", "Measures how the solutions fare when drawn on the glass");
     CLI::App* draw = addCommand("draw", "Draws each level with its solution and the prisoners' paths");
     draw->add_option("-o,--output", options.output, "The folder for the pictures")->required();
     CLI::App* frames = addCommand("frames", "Draws what the player sees during each solution");
     frames->add_option("-o,--output", options.output, "The folder for the pictures")->required();
     frames->add_option("--at", options.seconds, "Rising seconds of play, such as 0,1.5,4")->delimiter(',');
+    frames->add_option("--width", options.screen.width, "The screen's width in pixels")->capture_default_str();
+    frames->add_option("--height", options.screen.height, "The screen's height in pixels")->capture_default_str();
     CLI::App* sheet = addCommand("sheet", "Draws all the levels on one contact sheet");
     sheet->add_option("-o,--output", options.output, "The picture, .png or .jpg")->required();
     sheet->add_option("--columns", options.columns, "Levels to a row")->check(CLI::PositiveNumber);
@@ -208,7 +206,7 @@ int main(int argc, char** argv)
     try {
         options.levels = LevelFiles(options.levels);
         const auto drawFrames = [&](const fs::path& level, const fs::path& picture) {
-            return DrawFrames(level, picture, options.seconds);
+            return DrawFrames(level, picture, options.seconds, options.screen);
         };
         const bool passed = *check     ? CheckLevels(options)
                             : *measure ? MeasureLevels(options)
