@@ -25,8 +25,13 @@ Vec2 PathPoint(float progress)
 }
 
 /// Keeps the hinted stroke right under the cell, since only a tunnel that reaches its floor lets anybody out, and
-/// bends it towards the middle of the screen.
+/// bends it towards the middle of the screen. A caption beside the stroke goes to the side that the stroke leaves
+/// free.
 class CellFollower final : public Component {
+public:
+    explicit CellFollower(RectTransform* caption = nullptr) : caption_(caption) {}
+
+private:
     void OnLateUpdate() override
     {
         const level::LevelBase* level = Game().Level()->CurrentLevel();
@@ -37,8 +42,15 @@ class CellFollower final : public Component {
         const Camera& camera = ui::Ui().UiCamera();
         Transform& stroke = GetTransform();
         stroke.SetPosition(camera.ScreenToWorldPoint({onScreen, camera.WorldToScreenPoint(stroke.Position()).z}));
-        stroke.SetLocalScale({onScreen.x > 0.55f * Screen::Width() ? -1 : 1, 1, 1});
+        const float side = onScreen.x > 0.55f * Screen::Width() ? -1 : 1;
+        stroke.SetLocalScale({side, 1, 1});
+        if (caption_) {
+            const Vec2 place = caption_->AnchoredPosition();
+            caption_->SetAnchoredPosition({side * std::abs(place.x), place.y});
+        }
     }
+
+    RectTransform* caption_;
 };
 
 } // namespace
@@ -52,7 +64,6 @@ SceneObject& AddDragHint(SceneObject& parent, std::string caption, const Placeme
 {
     SceneObject& hint = AddNode(parent, "DragHint");
     SceneObject& stroke = AddNode(hint, "Stroke", {});
-    stroke.Add<CellFollower>();
     Clip clip = Clip(1.9f).Looping();
     std::vector<Keys::Key> handX;
     std::vector<Keys::Key> handY;
@@ -77,7 +88,9 @@ SceneObject& AddDragHint(SceneObject& parent, std::string caption, const Placeme
         .Fade<Picture>("hand", {{0, 0}, {0.1f, 1}, {0.86f, 1}, {0.98f, 0}});
     stroke.Add<ClipPlayer>({.clip = std::move(clip), .playsOnEnable = true});
 
-    Pulse(AddTitle(hint, std::move(caption), 84, captionPlace).GetObject());
+    SceneObject& title = AddTitle(hint, std::move(caption), 84, captionPlace).GetObject();
+    Pulse(title);
+    stroke.Add<CellFollower>(&RectOf(title));
     return hint;
 }
 

@@ -74,6 +74,8 @@ void BuildStartScreen(SceneObject& root)
         frame.Slot(Placement::At(anchor::kTopLeft, kTopLeftSpot, kRoundButtonSize), Entrance::FromTop);
     Button& settings = AddButton(corner, "settingsButton", Placement::Fill(), {.icon = "gear", .isRound = true}).button;
     SceneObject& hints = AddHintSlot(frame);
+    // Where the game screen puts its hint: lower down, the words would cover the car on the first level.
+    const Placement besideTheStroke = Placement::Centered({250, 400}, {520, 200});
 
     SceneObject& menu = AddNode(frame.Content(), "Menu");
     const auto menuSlot = [&](int column) -> SceneObject& {
@@ -89,7 +91,7 @@ void BuildStartScreen(SceneObject& root)
 
     root.Add<ui::StartScreen>({.currencyCounter = &AddCoinCounter(frame),
                                .levelCounter = &AddLevelCounter(frame),
-                               .commonTutorialRoot = &AddDragHint(hints, "DRAG TO DIG"),
+                               .commonTutorialRoot = &AddDragHint(hints, "DRAG TO DIG", besideTheStroke),
                                .shopTutorialRoot = &AddDragHint(hints, "DIG TO THE SHOP " + InlineIcon("cart")),
                                .progressWidget = &AddProgressWidget(frame),
                                .navigationButtonsRoot = &menu,

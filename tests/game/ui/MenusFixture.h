@@ -27,11 +27,13 @@ using namespace game::ui;
 /// The real game with the first level in place of every other, so that these tests do not depend on the campaign.
 class MenusFixture : public StartedGame {
 protected:
-    /// Runs to the start screen of that level, for a player who has seen the one-time offers.
-    void StartAtLevel(int number)
+    /// Runs to the start screen of that level, for a player who has seen the one-time offers; the first level's cell
+    /// may stand elsewhere.
+    void StartAtLevel(int number, std::optional<float> cellX = std::nullopt)
     {
-        const auto file = std::make_shared<const content::LevelFile>(
-            content::LevelFile::Load(Files::AssetPath("levels/common/000.json")));
+        auto level = content::LevelFile::Load(Files::AssetPath("levels/common/000.json"));
+        level.cellX = cellX.value_or(level.cellX);
+        const auto file = std::make_shared<const content::LevelFile>(std::move(level));
         const auto loader = [file] {
             return MakeTemplate("Level", [file](SceneObject& root) { content::BuildLevel(root, file); });
         };

@@ -7,7 +7,9 @@
 #include "game/ui/widgets/VfxHandler.h"
 #include "game/ui/widgets/motion/DynamicElement.h"
 #include "game/ui/widgets/motion/FadeComponent.h"
+#include "platform/device/Screen.h"
 #include "platform/input/Input.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Picture.h"
@@ -54,6 +56,24 @@ TEST_F(Screens, TheMenuOpensUpAsThePlayerAdvances)
         EXPECT_TRUE(Shows(expected.hint));
     }
 }
+
+class StartHint : public Screens, public testing::WithParamInterface<float> {};
+
+TEST_P(StartHint, ItsCaptionStandsOnTheSideThatTheHintedStrokeLeavesFree)
+{
+    const float cellX = GetParam();
+    StartAtLevel(3, cellX);
+    session.RunSeconds(1);
+    const auto labels = SceneObject::FindAll<Label>();
+    const auto caption = std::ranges::find(labels, "DRAG TO DIG", &Label::Text);
+    ASSERT_NE(caption, labels.end());
+    const RectTransform& rect = RectOf(**caption);
+    const float x = rect.GetObject().GetInParent<Canvas>()->WorldToScreen(rect.GetTransform().Position()).x;
+    // The stroke bends from the cell towards the middle of the screen.
+    EXPECT_EQ(x > Screen::Width() / 2.0f, cellX < 9) << "caption at " << x;
+}
+
+INSTANTIATE_TEST_SUITE_P(CellOnEitherSide, StartHint, testing::Values(5.0f, 14.0f));
 
 TEST_F(Screens, TwoFingersStartTheLevelOnceAndAButtonDoesNotStartIt)
 {
