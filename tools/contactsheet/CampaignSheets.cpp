@@ -27,66 +27,73 @@ std::vector<std::filesystem::path> CampaignFiles()
     return files;
 }
 
-/// Each level of that share of the campaign as a plan, with the prisoners' paths in its solution.
-Image LevelsSheet(size_t share)
+using Painter = std::function<JobResult(const std::filesystem::path& level, const std::filesystem::path& picture)>;
+
+struct DrawnLevel {
+    std::filesystem::path level;
+    /// One from each painter, in their order.
+    std::vector<Image> pictures;
+};
+
+/// Each level of that share of the campaign as each of `painters` draws it, every picture in a job of its own.
+std::vector<DrawnLevel> DrawShare(size_t share, const std::vector<Painter>& painters)
 {
     const std::vector<std::filesystem::path> levels = CampaignFiles();
     const size_t toASheet = (levels.size() + kSheets - 1) / kSheets;
     const TemporaryFolder folder;
-    std::vector<std::filesystem::path> pictures;
+    std::vector<DrawnLevel> drawn;
     std::vector<Job> jobs;
     for (size_t i = share * toASheet; i < std::min(levels.size(), (share + 1) * toASheet); ++i) {
-        pictures.push_back(folder.Path() / fmt::format("{}.png", i));
-        jobs.push_back([level = levels[i], picture = pictures.back()] { return DrawThumbnail(level, picture); });
+        drawn.push_back({levels[i]});
+        for (size_t painter = 0; painter < painters.size(); ++painter)
+            jobs.push_back(
+                [&paint = painters[painter], level = levels[i],
+                 picture = folder.Path() / fmt::format("{}_{}.png", i, painter)] { return paint(level, picture); });
     }
     for (const JobResult& result : RunJobs(jobs, static_cast<int>(std::max(std::thread::hardware_concurrency(), 1u))))
         if (!result.passed)
             throw std::runtime_error(result.text);
 
+    for (size_t i = 0; i < drawn.size(); ++i)
+        for (size_t painter = 0; painter < painters.size(); ++painter)
+            drawn[i].pictures.push_back(
+                Image::Load(folder.Path() / fmt::format("{}_{}.png", share * toASheet + i, painter)));
+    return drawn;
+}
+
+} // namespace
+
+Image LevelsSheet(size_t share)
+{
     std::vector<Image> images;
-    for (const std::filesystem::path& picture : pictures) {
-        const Image image = Image::Load(picture);
+    for (const DrawnLevel& level : DrawShare(share, {&DrawThumbnail})) {
+        const Image& image = level.pictures.front();
         images.push_back(image.Resized(image.width * 3 / 5, image.height * 3 / 5));
     }
     return Tile(images, kColumns);
 }
 
-/// The levels of that share, each as its first view in play at 9:16 and at 9:21, with the banner, over its number.
 Image OpeningsSheet(size_t share)
 {
     constexpr int kPairsToARow = 8;
     constexpr int kShrink = 5;
     constexpr int kLabelHeight = 24;
-    constexpr std::array<ScreenSize, 2> kScreens{{{540, 960}, {420, 980}}};
 
-    const std::vector<std::filesystem::path> levels = CampaignFiles();
-    const size_t toASheet = (levels.size() + kSheets - 1) / kSheets;
-    const TemporaryFolder folder;
-    std::vector<std::filesystem::path> pictures;
-    std::vector<Job> jobs;
-    const size_t first = share * toASheet;
-    const size_t end = std::min(levels.size(), (share + 1) * toASheet);
-    for (size_t i = first; i < end; ++i)
-        for (const ScreenSize& screen : kScreens) {
-            pictures.push_back(folder.Path() / fmt::format("{}_{}.png", i, screen.width));
-            jobs.push_back(
-                [level = levels[i], picture = pictures.back(), screen] { return DrawOpening(level, picture, screen); });
-        }
-    for (const JobResult& result : RunJobs(jobs, static_cast<int>(std::max(std::thread::hardware_concurrency(), 1u))))
-        if (!result.passed)
-            throw std::runtime_error(result.text);
-
+    std::vector<Painter> painters;
+    for (const ScreenShape& shape : kScreenShapes)
+        painters.emplace_back(
+            [size = shape.size](const std::filesystem::path& level, const std::filesystem::path& picture) {
+                return DrawOpening(level, picture, size);
+            });
     std::vector<Image> pairs;
-    for (size_t i = first; i < end; ++i) {
+    for (const DrawnLevel& level : DrawShare(share, painters)) {
         std::vector<Image> views;
-        for (size_t screen = 0; screen < kScreens.size(); ++screen) {
-            const Image view = Image::Load(pictures[(i - first) * kScreens.size() + screen]);
+        for (const Image& view : level.pictures)
             views.push_back(view.Resized(view.width / kShrink, view.height / kShrink));
-        }
-        Image pair = Tile(views, static_cast<int>(views.size()));
+        const Image pair = Tile(views, static_cast<int>(views.size()));
         Image labelled(pair.width, pair.height + kLabelHeight, Color::Black());
         labelled.Paste(pair, 0, 0);
-        if (const auto number = LevelNumber(levels[i])) {
+        if (const auto number = LevelNumber(level.level)) {
             Overlay overlay(Rect::FromMinMax({0, 0}, {labelled.width, labelled.height}), 1);
             overlay.Number({labelled.width / 2.0f, kLabelHeight / 2.0f}, *number, "#ffffff", 14);
             overlay.DrawOn(labelled);
@@ -94,38 +101,6 @@ Image OpeningsSheet(size_t share)
         pairs.push_back(std::move(labelled));
     }
     return Tile(pairs, kPairsToARow);
-}
-
-} // namespace
-
-Image EarlyOpeningsSheet()
-{
-    return OpeningsSheet(0);
-}
-
-Image MiddleOpeningsSheet()
-{
-    return OpeningsSheet(1);
-}
-
-Image LateOpeningsSheet()
-{
-    return OpeningsSheet(2);
-}
-
-Image EarlyLevelsSheet()
-{
-    return LevelsSheet(0);
-}
-
-Image MiddleLevelsSheet()
-{
-    return LevelsSheet(1);
-}
-
-Image LateLevelsSheet()
-{
-    return LevelsSheet(2);
 }
 
 } // namespace tools

@@ -22,12 +22,11 @@ Image InterfaceEffectsSheet();
 // PaletteSheet.cpp
 Image PalettesSheet();
 // CampaignSheets.cpp
-Image EarlyLevelsSheet();
-Image MiddleLevelsSheet();
-Image LateLevelsSheet();
-Image EarlyOpeningsSheet();
-Image MiddleOpeningsSheet();
-Image LateOpeningsSheet();
+/// Each level of a third of the campaign as a plan, with the prisoners' paths in its solution.
+Image LevelsSheet(size_t share);
+/// Each level of a third of the campaign as its first view in play at 9:16 and at 9:21, with the banner, over its
+/// number.
+Image OpeningsSheet(size_t share);
 // Screenshots.cpp
 Image DiggingScreenshot();
 Image PuzzleScreenshot();
@@ -53,12 +52,12 @@ const std::vector<Sheet>& AllSheets()
         {"palettes", PalettesSheet},
         {"screens", ScreensSheet},
         {"screens-tall", TallScreensSheet},
-        {"levels-early", EarlyLevelsSheet},
-        {"levels-middle", MiddleLevelsSheet},
-        {"levels-late", LateLevelsSheet},
-        {"openings-early", EarlyOpeningsSheet},
-        {"openings-middle", MiddleOpeningsSheet},
-        {"openings-late", LateOpeningsSheet},
+        {"levels-early", [] { return LevelsSheet(0); }},
+        {"levels-middle", [] { return LevelsSheet(1); }},
+        {"levels-late", [] { return LevelsSheet(2); }},
+        {"openings-early", [] { return OpeningsSheet(0); }},
+        {"openings-middle", [] { return OpeningsSheet(1); }},
+        {"openings-late", [] { return OpeningsSheet(2); }},
         {"screenshot-digging", DiggingScreenshot, kScreenshotQuality},
         {"screenshot-puzzle", PuzzleScreenshot, kScreenshotQuality},
         {"screenshot-result", ResultScreenshot, kScreenshotQuality},

@@ -36,14 +36,6 @@ constexpr float kSloppyLateness = 0.15f;
 constexpr int kSloppyTries = 10;
 constexpr int kSloppyWinsNeeded = 9;
 
-/// The two shapes of phone that the interface is laid out for, at either end of its range.
-struct ScreenShape {
-    const char* name;
-    int width;
-    int height;
-};
-constexpr std::array<ScreenShape, 2> kScreenShapes{{{"9:16", 540, 960}, {"9:21", 420, 980}}};
-
 /// Every run also fails on an error in the log or a prisoner out of bounds.
 JobResult Verdict(const Trial& trial, bool passed, bool tellsTimeline)
 {
@@ -84,7 +76,7 @@ JobResult CheckSlip(const Path& path, const Slip& slip, bool isVerbose)
 
 JobResult CheckFraming(const Path& path, const ScreenShape& shape)
 {
-    Trial trial(path, {.width = shape.width, .height = shape.height, .isInCampaign = true});
+    Trial trial(path, {.screen = shape.size, .isInCampaign = true});
     const FramingWatch watch(trial);
     trial.Play(trial.File().solution.strokes);
     if (trial.IsWon())

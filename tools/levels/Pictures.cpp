@@ -129,7 +129,7 @@ JobResult DrawFrames(const Path& level, const Path& picture, std::vector<float> 
     constexpr float kDefaultStep = 0.25f;
     const bool isDefault = seconds.empty();
 
-    Trial trial(level, {.width = size.width, .height = size.height, .isInCampaign = true});
+    Trial trial(level, {.screen = size, .isInCampaign = true});
     // Without given seconds, frames are kept every so often and chosen once the length of the solution is known.
     std::vector<std::pair<float, Image>> frames;
     int frame = 0;
@@ -172,7 +172,7 @@ JobResult DrawFrames(const Path& level, const Path& picture, std::vector<float> 
 JobResult DrawOpening(const Path& level, const Path& picture, ScreenSize size)
 {
     constexpr float kLatest = 3;
-    Trial trial(level, {.width = size.width, .height = size.height, .isInCampaign = true});
+    Trial trial(level, {.screen = size, .isInCampaign = true});
     RestingView view;
     std::optional<Image> opening;
     trial.GetSession().OnFrame.Subscribe(&trial, [&] {

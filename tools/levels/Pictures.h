@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tools/levels/Jobs.h"
+#include "tools/levels/Trial.h"
 
 #include "platform/render/Image.h"
 
@@ -15,12 +16,6 @@ JobResult DrawLevel(const std::filesystem::path& level, const std::filesystem::p
 
 /// The level as it starts, small, with the prisoners' paths and its number.
 JobResult DrawThumbnail(const std::filesystem::path& level, const std::filesystem::path& picture);
-
-/// A phone's screen, in pixels.
-struct ScreenSize {
-    int width = 540;
-    int height = 960;
-};
 
 /// What the player sees in the campaign, banner and all, at these seconds from the start of the solution; by default
 /// the first view and a quarter, half and three quarters of the way to the win.

@@ -43,7 +43,7 @@ std::optional<int> LevelNumber(const std::filesystem::path& path)
 }
 
 Trial::Trial(const std::filesystem::path& path, const Setup& setup)
-    : session_({.width = setup.width, .height = setup.height}),
+    : session_({.width = setup.screen.width, .height = setup.screen.height}),
       file_(content::LevelFile::Load(std::filesystem::absolute(path))), player_(session_, setup.aim)
 {
     PlaceLevel(path);

@@ -9,6 +9,19 @@ class BaseCharacter;
 
 namespace tools {
 
+/// A phone's screen, in pixels.
+struct ScreenSize {
+    int width = 540;
+    int height = 960;
+};
+
+/// The two shapes of phone that the interface is laid out for, at either end of its range.
+struct ScreenShape {
+    const char* name;
+    ScreenSize size;
+};
+inline constexpr std::array<ScreenShape, 2> kScreenShapes{{{"9:16", {540, 960}}, {"9:21", {420, 980}}}};
+
 /// The number in a level file's name; nothing for a file with another kind of name.
 std::optional<int> LevelNumber(const std::filesystem::path& path);
 
@@ -26,8 +39,7 @@ public:
 
     struct Setup {
         LevelPlayer::Aim aim = LevelPlayer::Aim::World;
-        int width = 540;
-        int height = 960;
+        ScreenSize screen;
         /// Plays the level at its place in the campaign rather than as the first level, so that the interface shows
         /// what it shows there, such as the banner from the third level on.
         bool isInCampaign = false;
