@@ -358,19 +358,19 @@ Route ExploreRoute(const Path& level, int seed, const ExploreOptions& options)
     return route;
 }
 
-Route PlayLegs(const Path& level, const std::vector<content::Stroke>& legs, const ExploreOptions& options)
+Route PlayLegs(const Path& level, const std::vector<content::Stroke>& legs, LevelPlayer::Aim aim)
 {
     const auto start = std::chrono::steady_clock::now();
     const platform::TemporaryFolder folder;
-    Trial trial(WithoutSolution(level, folder.Path()), {.aim = LevelPlayer::Aim::Glass});
+    Trial trial(WithoutSolution(level, folder.Path()), {.aim = aim});
     trial.Begin();
     const LevelView view = LevelView::Of(trial.File(), Survey(CurrentLevel(), trial.File()));
     Route route{.foundWay = true};
     size_t next = 0;
     PlayForward(
         route, trial, view,
-        [&](const Terrain&, Vec2, bool) { return next < legs.size() ? std::optional(legs[next++]) : std::nullopt; },
-        options, level);
+        [&](const Terrain&, Vec2, bool) { return next < legs.size() ? std::optional(legs[next++]) : std::nullopt; }, {},
+        level);
     route.seconds = SecondsSince(start);
     return route;
 }

@@ -2,6 +2,7 @@
 
 #include "tools/levels/Jobs.h"
 #include "tools/levels/Routes.h"
+#include "tools/playtest/level/LevelPlayer.h"
 
 #include <filesystem>
 
@@ -51,7 +52,7 @@ Route ExploreRoute(const std::filesystem::path& level, int seed, const ExploreOp
 /// Plays the strokes forward, one after another, each once the prisoners have stopped, and looks for stalls as
 /// `ExploreRoute` does. Also a job of its own.
 Route PlayLegs(const std::filesystem::path& level, const std::vector<content::Stroke>& legs,
-               const ExploreOptions& options = {});
+               LevelPlayer::Aim aim = LevelPlayer::Aim::Glass);
 
 /// The level check: `routes` routes, each in a process of its own, none of which may stall where it finds a way.
 JobResult CheckExplored(const std::filesystem::path& level, int routes);

@@ -17,22 +17,6 @@ constexpr float kFloorDepth = 1.6f;
 /// The cell's floor gives way under a stroke here, and the prisoner drops on to the tunnel's floor.
 constexpr float kCellStroke = -0.8f;
 
-/// How close a cautious player lets the prisoners' bodies come to each kind of zone.
-float Margin(Zone::Kind kind)
-{
-    switch (kind) {
-    case Zone::Kind::Hazard:
-        return 1.0f;
-    case Zone::Kind::Policeman:
-        return 0.3f;
-    case Zone::Kind::Device:
-        return 0.5f;
-    case Zone::Kind::Water:
-        return 0.2f;
-    }
-    return 0;
-}
-
 bool IsInside(const Outline& outline, Vec2 point)
 {
     bool isInside = false;
@@ -58,13 +42,14 @@ std::string Named(std::string_view kind, Vec2 at)
 /// A beam from `from` at `degrees`, as far as `length` or a little way into the first ground or rock it meets.
 Zone Beam(const Terrain& terrain, const std::string& what, Vec2 from, float degrees, float length)
 {
-    constexpr float kIntoTheWall = 2;
+    constexpr float kIntoTheWall = 0.5f;
+    constexpr float kBeamMargin = 0.5f;
     const Vec2 direction = Rotated({1, 0}, degrees);
     float reach = 0.5f;
     while (reach < length && terrain.At(from + direction * reach) == Terrain::Cell::Open)
         reach += kStep / 2;
     reach = std::min(reach + kIntoTheWall, length);
-    return {Zone::Kind::Hazard, what, from + direction * (reach / 2), {reach / 2, 0}, degrees, 0.3f};
+    return {Zone::Kind::Hazard, what, from + direction * (reach / 2), {reach / 2, 0}, degrees, 0.3f, kBeamMargin};
 }
 
 } // namespace
@@ -132,7 +117,9 @@ LevelView LevelView::Of(const content::LevelFile& file, const Terrain& terrain)
         const Vec2 at = object["at"].As<Vec2>();
         const std::string what = Named(kind, at);
         const auto zone = [&](Zone::Kind zoneKind, Vec2 centre, Vec2 halfSize, float degrees = 0, float radius = 0) {
-            view.zones.push_back({zoneKind, what, centre, halfSize, degrees, radius});
+            constexpr std::array kMargins{1.0f, 0.3f, 0.5f, 0.2f};
+            view.zones.push_back(
+                {zoneKind, what, centre, halfSize, degrees, radius, kMargins.at(static_cast<size_t>(zoneKind))});
         };
         if (kind == "prisoner") {
             view.targets.push_back({Target::Kind::Friend, Named("friend", at), at});
@@ -166,14 +153,22 @@ LevelView LevelView::Of(const content::LevelFile& file, const Terrain& terrain)
                  {width / 2, depth / 2});
         } else if (kind == "policeman") {
             zone(Zone::Kind::Policeman, at + Vec2(0, 1.1f), {2.6f, 1.5f});
-        } else if (kind == "trampoline" || kind == "fan") {
-            const float height = kind == "fan" ? object["height"].Or(6.0f) : 1.0f;
-            zone(Zone::Kind::Device, at + Vec2(0, height / 2), {1.6f, height / 2});
-        } else if (kind == "ladder") {
+        } else if (kind == "trampoline") {
+            // Thrown `height` up, they walk on in the air and come down on a ledge a little lower.
+            const float side = object["direction"].Or(std::string("Right")) == "Left" ? -1.0f : 1.0f;
             const float height = object["height"].Or(6.0f);
-            zone(Zone::Kind::Device, at + Vec2(0, height / 2), {0.6f, height / 2});
+            view.devices.push_back({what, Rect::FromMinMax(at - Vec2(1.5f, 0.5f), at + Vec2(1.5f, 0.6f)),
+                                    at + Vec2(2 * side, height - 1)});
+        } else if (kind == "fan") {
+            view.devices.push_back({what, Rect::FromMinMax(at - Vec2(1.5f, 0.5f), at + Vec2(1.5f, 0.6f)),
+                                    at + Vec2(1.5f, object["height"].Or(6.0f))});
+        } else if (kind == "ladder") {
+            const float side = object["exit"].Or(std::string("Right")) == "Left" ? -1.0f : 1.0f;
+            view.devices.push_back({what, Rect::FromMinMax(at - Vec2(0.8f, 0.5f), at + Vec2(0.8f, 0.6f)),
+                                    at + Vec2(2.3f * side, object["height"].Or(6.0f))});
         } else if (kind == "pipe") {
-            zone(Zone::Kind::Device, at, {1.2f, 1.2f});
+            view.devices.push_back(
+                {what, Rect::FromCenter(at, Vec2(2.4f)), object["to"].As<Vec2>() - Vec2(0, 0.6f), true});
         } else if (kind == "changer") {
             const Vec2 size = object["size"].Or(Vec2(1.6f, 3));
             zone(Zone::Kind::Device, at + Vec2(0, size.y / 2), size / 2.0f);
@@ -209,10 +204,11 @@ float RoutePlanner::Preference(Vec2 point) const
 bool RoutePlanner::IsDangerous(Vec2 feet, bool allowsPoliceman) const
 {
     for (const Zone& zone : view_.zones) {
-        if (allowsPoliceman && zone.kind == Zone::Kind::Policeman)
+        // Water is no danger, only slow: see `FindWay`.
+        if ((allowsPoliceman && zone.kind == Zone::Kind::Policeman) || zone.kind == Zone::Kind::Water)
             continue;
         for (const float height : {0.2f, 1.1f, 2.0f})
-            if (zone.Distance(feet + Vec2(0, height)) < Margin(zone.kind))
+            if (zone.Distance(feet + Vec2(0, height)) < zone.margin)
                 return true;
     }
     return false;
@@ -238,13 +234,14 @@ std::vector<Vec2> RoutePlanner::FindWay(const Terrain& terrain, Vec2 start, cons
     };
     // A prisoner walks right, up slopes of less than 38 degrees, and down anything; it goes left only by sliding down
     // a steep shaft. In the air it only falls, drifting a little on its way.
-    constexpr std::array<Move, 8> kMoves{{{1, 0, true, false},
+    constexpr std::array<Move, 9> kMoves{{{1, 0, true, false},
                                           {2, 1, true, false},
                                           {1, -1, false, false},
                                           {2, -1, false, false},
                                           {1, -2, false, false},
                                           {0, -1, false, false},
                                           {-1, -2, true, true},
+                                          {-1, -1, true, true},
                                           {3, 1, true, false}}};
     const auto isGoal = [&](Vec2 feet) {
         switch (target.kind) {
@@ -253,7 +250,7 @@ std::vector<Vec2> RoutePlanner::FindWay(const Terrain& terrain, Vec2 start, cons
         case Target::Kind::Pickup:
             return glm::distance(feet + Vec2(0, 1.1f), target.point) <= 1.1f;
         case Target::Kind::Car:
-            return feet.y <= -view_.depth + 0.6f && feet.x >= target.point.x + 0.5f && feet.x <= view_.carX;
+            return feet.y <= -view_.depth + 0.6f && feet.x >= target.point.x + 0.5f;
         }
         return false;
     };
@@ -300,12 +297,32 @@ std::vector<Vec2> RoutePlanner::FindWay(const Terrain& terrain, Vec2 start, cons
                 way.front() = start;
                 return way;
             }
-            const bool hasFloor = terrain.At(feet - Vec2(0, kStep)) != Terrain::Cell::Open;
+            // Whoever steps into a device goes where it takes them, and nowhere else.
+            const auto device = std::ranges::find_if(
+                view_.devices, [&](const Device& candidate) { return candidate.entry.Contains(feet); });
+            if (device != view_.devices.end()) {
+                const auto [exitColumn, exitRow] = snap(device->exit);
+                const Vec2 exit = pointOf(exitColumn, exitRow);
+                const size_t nextState = stateOf(exitColumn, exitRow, kDirections - 1);
+                const float step = glm::distance(feet, exit) * 0.3f;
+                if (IsStandable(terrain, exit, allowsPoliceman) && cost[state] + step < cost[nextState]) {
+                    cost[nextState] = cost[state] + step;
+                    cameFrom[nextState] = state;
+                    open.emplace(cost[nextState] + glm::distance(exit, aim) * 0.7f, nextState);
+                }
+                continue;
+            }
+            // A swimmer goes forward and sinks, and climbs out only where something lifts it.
+            const bool isSwimming = std::ranges::any_of(view_.zones, [&](const Zone& zone) {
+                return zone.kind == Zone::Kind::Water && zone.Distance(feet + Vec2(0, 0.3f)) < 0;
+            });
+            const bool hasFloor = terrain.At(feet - Vec2(0, kStep)) != Terrain::Cell::Open && !isSwimming;
             const bool isInEarth = terrain.At(feet) == Terrain::Cell::Earth;
             for (int index = 0; index < std::ssize(kMoves); ++index) {
                 const Move& move = kMoves[static_cast<size_t>(index)];
-                if ((move.needsFloor && !hasFloor) || (move.needsEarth && !isInEarth) ||
-                    (!hasFloor && !isInEarth && move.dy > -1))
+                const bool swims = isSwimming && move.dy <= 0 && move.dx >= 0 && move.dx + move.dy >= -1;
+                if (!swims && ((move.needsFloor && !hasFloor) || (move.needsEarth && !isInEarth) ||
+                               (!hasFloor && !isInEarth && move.dy > -1)))
                     continue;
                 const int nextColumn = column + move.dx;
                 const int nextRow = row + move.dy;
@@ -317,7 +334,7 @@ std::vector<Vec2> RoutePlanner::FindWay(const Terrain& terrain, Vec2 start, cons
                     continue;
                 const float length = glm::distance(feet, next);
                 const bool digs = terrain.At(next) == Terrain::Cell::Earth;
-                float step = length * (digs ? 1.0f : 0.7f) * (1 + Preference(next));
+                float step = length * (digs ? 1.0f : 0.7f) * (isSwimming ? 2.0f : 1.0f) * (1 + Preference(next));
                 if (direction != index && direction != kDirections - 1)
                     step += 0.6f;
                 if (allowsPoliceman && IsDangerous(next, false))
@@ -455,9 +472,16 @@ std::optional<Leg> RoutePlanner::Next(const Terrain& terrain, Vec2 feet, bool is
             return std::nullopt;
         best = Leg{*car, {}, std::move(way)};
         isBoundForCar_ = true;
-    } else {
-        Skip(best->target.what);
     }
+    // A pipe takes them out of reach of the finger: the leg ends at its mouth, and the next begins where they come out.
+    const auto mouth = std::ranges::find_if(best->feet, [&](Vec2 point) {
+        return std::ranges::any_of(
+            view_.devices, [&](const Device& device) { return device.endsLeg && device.entry.Contains(point); });
+    });
+    if (mouth != best->feet.end() && mouth + 1 != best->feet.end())
+        best->feet.erase(mouth + 1, best->feet.end());
+    else if (best->target.kind != Target::Kind::Car)
+        Skip(best->target.what);
     // Whatever the way passes on the way is taken too.
     std::erase_if(pending_, [&](const Target& target) {
         return target.kind == Target::Kind::Pickup && std::ranges::any_of(best->feet, [&](Vec2 point) {

@@ -47,9 +47,22 @@ struct Zone {
     platform::Vec2 halfSize{0};
     float degrees = 0;
     float radius = 0;
+    /// How close a cautious player lets a prisoner's body come; beams, which the ground stops, are given less.
+    float margin = 1;
 
     /// From the zone's edge; negative inside.
     float Distance(platform::Vec2 point) const;
+};
+
+/// What carries the prisoners somewhere they cannot walk: a ladder, a fan, a trampoline or a pipe.
+struct Device {
+    std::string what;
+    /// Feet in this box are taken.
+    platform::Rect entry;
+    /// Where their feet come out.
+    platform::Vec2 exit{0};
+    /// A pipe carries them out of the finger's way, so a leg ends at its mouth; the others are drawn through.
+    bool endsLeg = false;
 };
 
 /// Where a player wants the prisoners to go.
@@ -69,6 +82,7 @@ struct LevelView {
     float roadX = 0;
     float carX = 0;
     std::vector<Zone> zones;
+    std::vector<Device> devices;
     std::vector<Target> targets;
 
     /// Reads everything but the file's `solution`, which a player never sees. `terrain` is the ground as built, for the
