@@ -149,7 +149,9 @@ InFront WhatIsInFront(const BaseCharacter& prisoner, const LevelView& view)
     if (FindLevel() && FindLevel()->HasActiveFights())
         return {"a fight", true};
     for (const Zone& zone : view.zones) {
-        const float reach = zone.kind == Zone::Kind::Policeman ? 2.5f : zone.kind == Zone::Kind::Device ? 0 : 3;
+        const float reach = zone.kind == Zone::Kind::Policeman                                 ? 2.5f
+                            : zone.kind == Zone::Kind::Device || zone.kind == Zone::Kind::Wind ? 0
+                                                                                               : 3;
         for (float forward = 0; forward <= reach; forward += 0.5f)
             for (const float height : {0.2f, 1.1f, 2.0f})
                 if (zone.Distance(feet + ahead * forward + Vec2(0, height)) < 0.6f)
@@ -176,12 +178,21 @@ InFront WhatIsInFront(const BaseCharacter& prisoner, const LevelView& view)
             return {fmt::format("a closed way ({})", lipWhat), true};
         return {fmt::format("a lip of {} {:.1f} high", lipWhat, lip + kRise / 2), false};
     }
-    const auto floor =
-        Physics2D::Raycast(feet + ahead * 0.9f + Vec2(0, 0.4f), {0, -1}, 8, ContactFilter2D::Solids(kSolids));
+    const auto floorAt = [&](float forward) {
+        return Physics2D::Raycast(feet + ahead * forward + Vec2(0, 0.4f), {0, -1}, 8, ContactFilter2D::Solids(kSolids));
+    };
+    constexpr float kAhead = 0.9f;
+    const auto floor = floorAt(kAhead);
     if (!floor || floor->distance > 1.2f)
         return {floor ? fmt::format("the edge of a drop of {:.1f}", floor->distance - 0.4f) : "the edge of a deep drop",
                 false};
-    return {"nothing to be seen", false};
+    const auto under = floorAt(0);
+    const float fall = under ? floor->distance - under->distance : 0;
+    if (std::abs(fall) > 0.15f)
+        return {fmt::format("nothing in the way, on a floor that {} {:.0f} degrees", fall > 0 ? "falls" : "rises",
+                            glm::degrees(std::atan2(std::abs(fall), kAhead))),
+                false};
+    return {"nothing in the way, on a level floor", false};
 }
 
 /// Where the next leg begins, and what this one left behind.
@@ -213,6 +224,10 @@ Judgement Judge(const std::vector<Vec2>& stroke, const LevelView& view, int leg)
 
         constexpr float kStill = 0.3f;
         if (prisoner->Speed() > kStill || prisoner->IsDisabled())
+            continue;
+        const bool isInWind = std::ranges::any_of(
+            view.zones, [&](const Zone& zone) { return zone.kind == Zone::Kind::Wind && zone.Distance(feet) < 0.5f; });
+        if (isInWind)
             continue;
         const bool isInAir = !prisoner->IsGrounded() && !prisoner->IsSwimming() && !prisoner->IsClimbing();
         judgement.inAir += isInAir;
@@ -253,10 +268,15 @@ public:
         way_.clear();
         isRecording_ = true;
     }
-    /// The way since `Begin`, or `aimed` where the finger dug nothing.
-    std::vector<Vec2> End(const std::vector<Vec2>& aimed)
+    /// The way since `Begin`, or `aimed` where the finger dug nothing. It ends where the finger went into rock, which
+    /// it does not dig.
+    std::vector<Vec2> End(const std::vector<Vec2>& aimed, const Terrain& before)
     {
         isRecording_ = false;
+        const auto rock = std::ranges::find_if(way_, [&](Vec2 point) {
+            return before.At(point) == Terrain::Cell::Rock && glm::distance(point, way_.front()) > 1;
+        });
+        way_.erase(rock, way_.end());
         return way_.size() < 2 ? aimed : way_;
     }
 
@@ -276,14 +296,15 @@ void PlayForward(Route& route, Trial& trial, const LevelView& view, const NextLe
     DugWay dug(trial.GetSession());
     Vec2 feet(trial.File().cellX, 0);
     for (int leg = 0; leg < kMostLegs; ++leg) {
-        const auto stroke = next(Survey(CurrentLevel(), trial.File()), feet, leg == 0);
+        const Terrain terrain = Survey(CurrentLevel(), trial.File());
+        const auto stroke = next(terrain, feet, leg == 0);
         if (!stroke)
             break;
         strokes.push_back(*stroke);
         route.legs.push_back(stroke->path);
         dug.Begin();
         const LevelPlayer::Outcome outcome = trial.Continue(strokes);
-        route.dug.push_back(dug.End(stroke->path));
+        route.dug.push_back(dug.End(stroke->path, terrain));
         if (outcome == LevelPlayer::Outcome::Won || outcome == LevelPlayer::Outcome::Lost)
             break;
 

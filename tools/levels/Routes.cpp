@@ -117,7 +117,7 @@ LevelView LevelView::Of(const content::LevelFile& file, const Terrain& terrain)
         const Vec2 at = object["at"].As<Vec2>();
         const std::string what = Named(kind, at);
         const auto zone = [&](Zone::Kind zoneKind, Vec2 centre, Vec2 halfSize, float degrees = 0, float radius = 0) {
-            constexpr std::array kMargins{1.0f, 0.3f, 0.5f, 0.2f};
+            constexpr std::array kMargins{1.0f, 0.3f, 0.5f, 0.2f, 0.0f};
             view.zones.push_back(
                 {zoneKind, what, centre, halfSize, degrees, radius, kMargins.at(static_cast<size_t>(zoneKind))});
         };
@@ -160,8 +160,11 @@ LevelView LevelView::Of(const content::LevelFile& file, const Terrain& terrain)
             view.devices.push_back({what, Rect::FromMinMax(at - Vec2(1.5f, 0.5f), at + Vec2(1.5f, 0.6f)),
                                     at + Vec2(2 * side, height - 1)});
         } else if (kind == "fan") {
-            view.devices.push_back({what, Rect::FromMinMax(at - Vec2(1.5f, 0.5f), at + Vec2(1.5f, 0.6f)),
-                                    at + Vec2(1.5f, object["height"].Or(6.0f))});
+            constexpr float kAboveTheLedge = 4;
+            const float height = object["height"].Or(6.0f);
+            view.devices.push_back(
+                {what, Rect::FromMinMax(at - Vec2(1.5f, 0.5f), at + Vec2(1.5f, 0.6f)), at + Vec2(1.5f, height)});
+            zone(Zone::Kind::Wind, at + Vec2(0, (height + kAboveTheLedge) / 2), {1.5f, (height + kAboveTheLedge) / 2});
         } else if (kind == "ladder") {
             const float side = object["exit"].Or(std::string("Right")) == "Left" ? -1.0f : 1.0f;
             view.devices.push_back({what, Rect::FromMinMax(at - Vec2(0.8f, 0.5f), at + Vec2(0.8f, 0.6f)),
@@ -205,7 +208,8 @@ bool RoutePlanner::IsDangerous(Vec2 feet, bool allowsPoliceman) const
 {
     for (const Zone& zone : view_.zones) {
         // Water is no danger, only slow: see `FindWay`.
-        if ((allowsPoliceman && zone.kind == Zone::Kind::Policeman) || zone.kind == Zone::Kind::Water)
+        if ((allowsPoliceman && zone.kind == Zone::Kind::Policeman) || zone.kind == Zone::Kind::Water ||
+            zone.kind == Zone::Kind::Wind)
             continue;
         for (const float height : {0.2f, 1.1f, 2.0f})
             if (zone.Distance(feet + Vec2(0, height)) < zone.margin)

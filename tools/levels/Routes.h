@@ -38,7 +38,8 @@ private:
 
 /// Somewhere a player keeps away from.
 struct Zone {
-    enum class Kind { Hazard, Policeman, Device, Water };
+    /// Wind is where a fan holds prisoners up; only the stall detector minds it.
+    enum class Kind { Hazard, Policeman, Device, Water, Wind };
     Kind kind = Kind::Hazard;
     /// As a report names it: "the spikes of (6.0, -12.0)".
     std::string what;
