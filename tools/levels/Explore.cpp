@@ -309,6 +309,15 @@ void PlayForward(Route& route, Trial& trial, const LevelView& view, const NextLe
             break;
 
         Judgement judgement = Judge(route.dug.back(), view, leg + 1);
+        // A player who sees the same leg stall in the same place again gives up.
+        const auto isSamePlace = [&](const Stall& before) {
+            return std::ranges::all_of(judgement.stall->positions, [&](Vec2 position) {
+                return std::ranges::any_of(before.positions,
+                                           [&](Vec2 old) { return glm::distance(old, position) < 0.5f; });
+            });
+        };
+        if (judgement.stall && !route.stalls.empty() && isSamePlace(route.stalls.back()))
+            break;
         route.inAir += judgement.inAir;
         if (judgement.stall) {
             if (!options.frames.empty()) {
@@ -370,8 +379,10 @@ Route ExploreRoute(const Path& level, int seed, const ExploreOptions& options)
                 if (target.kind == Target::Kind::Friend && std::ranges::none_of(all, isSitting))
                     planner.Skip(target.what);
             }
-            if (const auto leg = planner.Next(now, feet, isFirst))
+            if (const auto leg = planner.Next(now, feet, isFirst)) {
+                route.aims.push_back(leg->target.what);
                 return leg->stroke;
+            }
             return std::nullopt;
         },
         options, level);
@@ -446,6 +457,7 @@ std::string Route::ToText() const
                         {"stalls", nlohmann::json::array()}};
     for (const auto& leg : legs)
         data["legs"].push_back(points(leg));
+    data["aims"] = aims;
     data["dug"] = nlohmann::json::array();
     for (const auto& way : dug)
         data["dug"].push_back(points(way));
@@ -466,8 +478,14 @@ Route Route::FromText(const std::string& text)
             list.emplace_back(point[0].get<float>(), point[1].get<float>());
         return list;
     };
-    Route route{data["seed"],  data["foundWay"], data["isWonByAll"], {}, {}, {}, data["drifts"],
-                data["inAir"], data["summary"],  data["seconds"]};
+    Route route{.seed = data["seed"],
+                .foundWay = data["foundWay"],
+                .isWonByAll = data["isWonByAll"],
+                .aims = data["aims"],
+                .drifts = data["drifts"],
+                .inAir = data["inAir"],
+                .summary = data["summary"],
+                .seconds = data["seconds"]};
     for (const auto& leg : data["legs"])
         route.legs.push_back(points(leg));
     for (const auto& way : data["dug"])

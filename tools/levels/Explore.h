@@ -25,6 +25,8 @@ struct Route {
     bool isWonByAll = false;
     /// The strokes as aimed...
     std::vector<std::vector<platform::Vec2>> legs;
+    /// What each leg went for.
+    std::vector<std::string> aims;
     /// ...and where the finger dug them, which differs wherever the view moved under it.
     std::vector<std::vector<platform::Vec2>> dug;
     std::vector<Stall> stalls;

@@ -34,6 +34,27 @@ Outline BoxOutline(const Rect& box)
     return {box.Min(), {box.Max().x, box.y}, box.Max(), {box.x, box.Max().y}};
 }
 
+float DistanceToSegment(Vec2 point, Vec2 from, Vec2 to)
+{
+    const Vec2 segment = to - from;
+    const float length = glm::dot(segment, segment);
+    const float share = length > 0 ? std::clamp(glm::dot(point - from, segment) / length, 0.0f, 1.0f) : 0;
+    return glm::distance(from + segment * share, point);
+}
+
+/// Whether a prisoner whose feet pass along the way takes the pickup: within reach of its middle.
+bool Takes(const std::vector<Vec2>& way, Vec2 pickup)
+{
+    constexpr float kReach = 1.2f;
+    constexpr Vec2 kMiddle(0, 1.1f);
+    if (way.size() == 1)
+        return glm::distance(way.front() + kMiddle, pickup) < kReach;
+    for (size_t i = 1; i < way.size(); ++i)
+        if (DistanceToSegment(pickup, way[i - 1] + kMiddle, way[i] + kMiddle) < kReach)
+            return true;
+    return false;
+}
+
 std::string Named(std::string_view kind, Vec2 at)
 {
     return fmt::format("the {} of {}", kind, PointText(at));
@@ -252,7 +273,7 @@ std::vector<Vec2> RoutePlanner::FindWay(const Terrain& terrain, Vec2 start, cons
         case Target::Kind::Friend:
             return std::abs(feet.y - target.point.y) <= 0.6f && std::abs(feet.x - target.point.x) <= 1.5f;
         case Target::Kind::Pickup:
-            return glm::distance(feet + Vec2(0, 1.1f), target.point) <= 1.1f;
+            return Takes({feet}, target.point);
         case Target::Kind::Car:
             return feet.y <= -view_.depth + 0.6f && feet.x >= target.point.x + 0.5f;
         }
@@ -276,6 +297,8 @@ std::vector<Vec2> RoutePlanner::FindWay(const Terrain& terrain, Vec2 start, cons
         };
         std::vector<float> cost(static_cast<size_t>(columns * rows * kDirections), std::numeric_limits<float>::max());
         std::vector<size_t> cameFrom(cost.size(), std::numeric_limits<size_t>::max());
+        // Reached by a device that carried them past the pickup sought.
+        std::vector<bool> isCarriedPast(cost.size(), false);
         using Entry = std::pair<float, size_t>;
         std::priority_queue<Entry, std::vector<Entry>, std::greater<>> open;
         const auto [startColumn, startRow] = snap(start);
@@ -291,7 +314,7 @@ std::vector<Vec2> RoutePlanner::FindWay(const Terrain& terrain, Vec2 start, cons
             const Vec2 feet = pointOf(column, row);
             if (estimate > cost[state] + glm::distance(feet, aim) * 0.7f + 0.01f)
                 continue;
-            if (isGoal(feet)) {
+            if (isGoal(feet) || isCarriedPast[state]) {
                 std::vector<Vec2> way;
                 for (size_t at = state; at != std::numeric_limits<size_t>::max(); at = cameFrom[at]) {
                     const size_t cell = at / kDirections;
@@ -312,6 +335,7 @@ std::vector<Vec2> RoutePlanner::FindWay(const Terrain& terrain, Vec2 start, cons
                 if (IsStandable(terrain, exit, allowsPoliceman) && cost[state] + step < cost[nextState]) {
                     cost[nextState] = cost[state] + step;
                     cameFrom[nextState] = state;
+                    isCarriedPast[nextState] = target.kind == Target::Kind::Pickup && Takes({feet, exit}, target.point);
                     open.emplace(cost[nextState] + glm::distance(exit, aim) * 0.7f, nextState);
                 }
                 continue;
@@ -488,9 +512,7 @@ std::optional<Leg> RoutePlanner::Next(const Terrain& terrain, Vec2 feet, bool is
         Skip(best->target.what);
     // Whatever the way passes on the way is taken too.
     std::erase_if(pending_, [&](const Target& target) {
-        return target.kind == Target::Kind::Pickup && std::ranges::any_of(best->feet, [&](Vec2 point) {
-                   return glm::distance(point + Vec2(0, 1.1f), target.point) < 1.2f;
-               });
+        return target.kind == Target::Kind::Pickup && Takes(best->feet, target.point);
     });
     best->stroke = Draw(best->feet, isFirst);
     return best;

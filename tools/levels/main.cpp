@@ -201,8 +201,8 @@ bool ExploreLevels(const Options& options)
             if (route.inAir > 0)
                 fmt::print("{}  route {}: {} prisoner(s) left in the air\n", name, route.seed, route.inAir);
             if (options.isVerbose)
-                fmt::print("{}  route {}: {} legs, {}; {:.1f} s\n", name, route.seed, route.legs.size(), route.summary,
-                           route.seconds);
+                fmt::print("{}  route {}: {} legs ({}), {}; {:.1f} s\n", name, route.seed, route.legs.size(),
+                           fmt::join(route.aims, ", "), route.summary, route.seconds);
             ways += route.foundWay;
             wins += route.isWonByAll;
             levelStalls += route.stalls.size();

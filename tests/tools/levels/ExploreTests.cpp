@@ -98,4 +98,61 @@ TEST(Explore, RoutesArePlannedWithoutTheSolution)
     EXPECT_EQ(routes[0].drifts.size(), routes[0].legs.size());
 }
 
+namespace planner {
+
+using tools::Terrain;
+
+/// Earth 18 wide and 30 deep, with rock where given.
+Terrain Ground(const std::vector<platform::Rect>& rocks)
+{
+    Terrain terrain(platform::Rect::FromMinMax({-1, -31.5f}, {19, 3}));
+    terrain.Fill(platform::Rect::FromMinMax({0, -30}, {18, 0}), Terrain::Cell::Earth);
+    for (const platform::Rect& rock : rocks)
+        terrain.Fill(rock, Terrain::Cell::Rock);
+    return terrain;
+}
+
+tools::LevelView View()
+{
+    return {.width = 18, .depth = 30, .cellX = 5, .roadX = 0, .carX = 14.5f};
+}
+
+TEST(RoutePlanner, AWayKeepsToWhatAPrisonerCanWalkAndClearOfHazards)
+{
+    tools::LevelView view = View();
+    view.zones.push_back({tools::Zone::Kind::Hazard, "the saw", {9, -14}, {}, 0, 1.5f});
+    const Terrain terrain = Ground({platform::Rect::FromMinMax({2, -10}, {12, -9})});
+    const tools::RoutePlanner planner(view, 1);
+    const auto way = planner.FindWay(terrain, {5, -2.4f}, {tools::Target::Kind::Friend, "the friend", {14, -20}});
+
+    ASSERT_FALSE(way.empty());
+    EXPECT_NEAR(way.back().y, -20, 0.6f);
+    EXPECT_NEAR(way.back().x, 14, 1.5f);
+    for (size_t i = 1; i < way.size(); ++i) {
+        const Vec2 step = way[i] - way[i - 1];
+        EXPECT_LE(step.y, std::abs(step.x) * std::tan(glm::radians(38.0f)) + 0.01f) << "too steep a climb";
+        EXPECT_TRUE(step.x >= 0 || step.y <= step.x) << "back to the left only down a steep shaft";
+        EXPECT_NE(terrain.At(way[i] + Vec2(0, 1)), Terrain::Cell::Rock);
+        EXPECT_GT(view.zones.front().Distance(way[i] + Vec2(0, 1)), 1.0f);
+    }
+}
+
+TEST(RoutePlanner, AFanLiftsTheWayToALedgeThatCannotBeWalkedUpTo)
+{
+    // A ledge of rock 10 up on the right, sheer below; a fan at its foot.
+    tools::LevelView view = View();
+    view.devices.push_back({"the fan", platform::Rect::FromMinMax({8.5f, -20.5f}, {11.5f, -19.4f}), {11.5f, -10}});
+    const Terrain terrain = Ground({platform::Rect::FromMinMax({12, -20}, {18, -10.5f})});
+    const tools::RoutePlanner planner(view, 1);
+    const tools::Target key{tools::Target::Kind::Pickup, "the key", {15, -8.5f}};
+
+    const auto way = planner.FindWay(terrain, {5, -20}, key);
+    ASSERT_FALSE(way.empty());
+    EXPECT_TRUE(std::ranges::any_of(way, [](Vec2 feet) { return feet.y > -12 && feet.x < 12.5f; })) << "up the flue";
+    tools::LevelView without = View();
+    EXPECT_TRUE(tools::RoutePlanner(without, 1).FindWay(terrain, {5, -20}, key).empty());
+}
+
+} // namespace planner
+
 } // namespace
