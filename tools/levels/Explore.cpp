@@ -213,7 +213,7 @@ Judgement Judge(const std::vector<Vec2>& stroke, const LevelView& view, int leg)
     float frontAlong = -1;
     float nearestEnd = std::numeric_limits<float>::max();
     float stalledAlong = -1;
-    Stall stall{leg, {}, {}, {}};
+    Stall stall{.leg = leg};
     for (BaseCharacter* prisoner : Members()) {
         const Vec2 feet = prisoner->Position();
         const auto [along, off] = Along(way, feet);
@@ -237,8 +237,10 @@ Judgement Judge(const std::vector<Vec2>& stroke, const LevelView& view, int leg)
         if (inFront.isOnPurpose)
             continue;
         stall.positions.push_back(feet);
-        if (along > stalledAlong)
+        if (along > stalledAlong) {
             std::tie(stalledAlong, stall.inFront) = std::pair{along, inFront.what};
+            stall.shortBy = end - along;
+        }
     }
     if (!stall.positions.empty())
         judgement.stall = stall;
@@ -412,8 +414,9 @@ std::string StallText(const Route& route, const Stall& stall)
     std::vector<std::string> positions;
     for (const Vec2 position : stall.positions)
         positions.push_back(PointText(position));
-    return fmt::format("route {} leg {}: stalls at {} before {}{}", route.seed, stall.leg, fmt::join(positions, " "),
-                       stall.inFront, stall.frame.empty() ? "" : "; frame " + stall.frame);
+    return fmt::format("route {} leg {}: stalls at {}, {:.1f} short of the end, before {}{}", route.seed, stall.leg,
+                       fmt::join(positions, " "), stall.shortBy, stall.inFront,
+                       stall.frame.empty() ? "" : "; frame " + stall.frame);
 }
 
 JobResult CheckExplored(const Path& level, int routes)
@@ -464,6 +467,7 @@ std::string Route::ToText() const
     for (const Stall& stall : stalls)
         data["stalls"].push_back({{"leg", stall.leg},
                                   {"positions", points(stall.positions)},
+                                  {"shortBy", stall.shortBy},
                                   {"inFront", stall.inFront},
                                   {"frame", stall.frame}});
     return data.dump();
@@ -491,7 +495,8 @@ Route Route::FromText(const std::string& text)
     for (const auto& way : data["dug"])
         route.dug.push_back(points(way));
     for (const auto& stall : data["stalls"])
-        route.stalls.push_back({stall["leg"], points(stall["positions"]), stall["inFront"], stall["frame"]});
+        route.stalls.push_back(
+            {stall["leg"], points(stall["positions"]), stall["shortBy"], stall["inFront"], stall["frame"]});
     return route;
 }
 

@@ -12,6 +12,8 @@ namespace tools {
 struct Stall {
     int leg = 0;
     std::vector<platform::Vec2> positions;
+    /// How far the front one of them stood from the end of the way dug for them.
+    float shortBy = 0;
     std::string inFront;
     /// The picture of the screen at that moment, when one was kept.
     std::string frame;
