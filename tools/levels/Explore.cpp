@@ -279,7 +279,16 @@ public:
             return before.At(point) == Terrain::Cell::Rock && glm::distance(point, way_.front()) > 1;
         });
         way_.erase(rock, way_.end());
-        return way_.size() < 2 ? aimed : way_;
+        // Where the finger came down again over what it had dug already, it made no new way.
+        constexpr float kDug = 1;
+        constexpr size_t kLatest = 8;
+        std::vector<Vec2> way;
+        for (const Vec2 point : way_) {
+            const auto isOld = [&](Vec2 kept) { return glm::distance(kept, point) < kDug; };
+            if (way.size() <= kLatest || std::none_of(way.begin(), way.end() - kLatest, isOld))
+                way.push_back(point);
+        }
+        return way.size() < 2 ? aimed : way;
     }
 
 private:
