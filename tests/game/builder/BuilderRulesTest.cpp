@@ -1,3 +1,4 @@
+#include "framework/core/Errors.h"
 #include "game/builder/BuilderManager.h"
 #include "game/builder/LocationsManager.h"
 #include "game/rewards/ResultFlowManager.h"
@@ -82,6 +83,27 @@ TEST_F(BuilderRules, TheBuildingsAloneUnlockEveryDecoration)
     builder.UnlockAllDecorations();
     EXPECT_FALSE(builder.IsAvailableFreeDecorations());
     EXPECT_EQ(builder.GetDecorationStage(DecorationType::Swing), 2);
+}
+
+TEST_F(BuilderRules, WithEverythingBuiltNoLocationIsCurrentAndTheLevelIsReckonedFromWhatIsBuilt)
+{
+    Start();
+    BuilderManager& builder = *Game().Builder();
+    builder.UnlockAllBuildings(false);
+    const std::pair reached{builder.CurrentLevel(), builder.CurrentLevelProgress()};
+    EXPECT_THROW(builder.CurrentLocationInfo(), framework::core::KeyNotFoundError);
+
+    builder.RecalculateAllProgress();
+    EXPECT_EQ(std::pair(builder.CurrentLevel(), builder.CurrentLevelProgress()), reached);
+}
+
+TEST_F(BuilderRules, ASavedListOfBuiltLocationsThatNamesNoneCountsTheRealOnes)
+{
+    Preferences::SetString("unlocked_locations", "[0,1]");
+    Start();
+    BuilderManager& builder = *Game().Builder();
+    EXPECT_EQ(builder.TotalUnlockedBuildingsCount(), 7);
+    EXPECT_EQ(builder.CurrentLocation(), LocationType::Beach);
 }
 
 TEST_F(BuilderRules, OneCallGainsOneLevelAndLostProgressIsRepairedOnce)
