@@ -231,40 +231,73 @@ std::vector<std::string> HangingProps(const std::vector<Entry>& entries)
     return found;
 }
 
-/// Water is a fixed area that never runs out, so it must not be left over a hole that the solution has dug under it
-/// or beside it.
-std::vector<std::string> HangingWater(const content::LevelFile& file, const std::vector<Entry>& entries)
+/// Water is a fixed area that never runs out, so it must not be left over a hole, whether the solution dug it under or
+/// beside the pool, or the level was built with it.
+class WaterWatch {
+public:
+    /// Looks at the ground around each pool as the level is built.
+    WaterWatch(const content::LevelFile& file, const std::vector<Entry>& entries);
+
+    std::vector<std::string> HangingWater() const;
+
+private:
+    /// Points that straddle the outline of a pool, where the ground's edge lies while the ground is whole.
+    struct Pool {
+        std::string name;
+        std::vector<Vec2> edge;
+        std::vector<bool> isOpenAtStart;
+    };
+
+    static bool IsHeld(Vec2 point);
+
+    std::vector<Pool> pools_;
+};
+
+WaterWatch::WaterWatch(const content::LevelFile& file, const std::vector<Entry>& entries)
 {
     constexpr float kStep = 0.5f;
-    /// Each probe straddles the pool's outline, where the ground's edge lies while the ground is whole. The rounded
-    /// corners of a room are left out.
-    constexpr float kProbe = 0.15f;
     constexpr float kOutside = 0.1f;
+    /// The rounded corners of a room are left out.
     constexpr float kCorner = 0.5f;
     /// The surface stands under the brim, and the side walls need to hold only what is under it.
     constexpr float kFreeboard = 0.5f;
-    std::vector<std::string> found;
-    std::vector<Collider2D*> solids;
-    const auto isHeld = [&](Vec2 point) {
-        Physics2D::OverlapCircle(point, kProbe,
-                                 ContactFilter2D::Solids(Layers::Mask(Layers::kGround, Layers::kObstacle)), solids);
-        return !solids.empty();
-    };
     for (size_t index = 0; index < entries.size(); ++index) {
         const Entry& entry = entries[index];
         if (entry.kind != "water")
             continue;
         const DataNode& data = file.objects[index];
         const Vec2 size(data["width"].Or(5.0f), data["depth"].Or(3.5f));
-        std::vector<Vec2> edge;
+        Pool& pool = pools_.emplace_back(Pool{entry.Name(), {}, {}});
         for (float x = kCorner - size.x / 2; x <= size.x / 2 - kCorner; x += kStep)
-            edge.push_back(entry.at + Vec2(x, -size.y - kOutside));
+            pool.edge.push_back(entry.at + Vec2(x, -size.y - kOutside));
         for (float y = kCorner - size.y; y < -kFreeboard; y += kStep)
             for (const float side : {-1.0f, 1.0f})
-                edge.push_back(entry.at + Vec2(side * (size.x / 2 + kOutside), y));
-        if (const auto open = std::ranges::find_if_not(edge, isHeld); open != edge.end())
-            found.push_back(fmt::format("{} is left over a dug hole at {}", entry.Name(), PointText(*open)));
+                pool.edge.push_back(entry.at + Vec2(side * (size.x / 2 + kOutside), y));
+        for (const Vec2 point : pool.edge)
+            pool.isOpenAtStart.push_back(!IsHeld(point));
     }
+}
+
+bool WaterWatch::IsHeld(Vec2 point)
+{
+    constexpr float kProbe = 0.15f;
+    std::vector<Collider2D*> solids;
+    Physics2D::OverlapCircle(point, kProbe, ContactFilter2D::Solids(Layers::Mask(Layers::kGround, Layers::kObstacle)),
+                             solids);
+    return !solids.empty();
+}
+
+std::vector<std::string> WaterWatch::HangingWater() const
+{
+    std::vector<std::string> found;
+    for (const Pool& pool : pools_)
+        for (size_t point = 0; point < pool.edge.size(); ++point)
+            if (!IsHeld(pool.edge[point])) {
+                found.push_back(fmt::format("{} is left over a hole at {}, {}", pool.name, PointText(pool.edge[point]),
+                                            pool.isOpenAtStart[point] ? "which the level is built with"
+                                                                      : "which the solution dug"));
+                break;
+            }
     return found;
 }
 
@@ -276,6 +309,7 @@ JobResult CheckPromises(const Path& path)
     float seconds = 0;
     trial.GetSession().OnFrame.Subscribe(&trial, [&] { hiding.Look(seconds += Time::kFixedStep); });
     const DeviceWatch devices(entries, trial.File().device);
+    const WaterWatch water(trial.File(), entries);
     trial.Play(trial.File().solution.strokes);
     // What the last of the digging has undermined comes to rest.
     const auto isSettled = [&] {
@@ -289,7 +323,7 @@ JobResult CheckPromises(const Path& path)
     std::vector<std::string> faults = hiding.Found();
     for (std::string& fault : HangingProps(entries))
         faults.push_back(std::move(fault));
-    for (std::string& fault : HangingWater(trial.File(), entries))
+    for (std::string& fault : water.HangingWater())
         faults.push_back(std::move(fault));
     if (auto fault = IdeaFault(trial, entries, devices))
         faults.push_back(std::move(*fault));
