@@ -162,6 +162,20 @@ TEST_F(PlayerState, ALevelWonOnTheLargestCountsADamagedSaveCanHoldStillCountsOn)
     EXPECT_GT(completed(category), 1) << EnumName(category);
 }
 
+TEST_F(PlayerState, CoinsStopAtTheEndsOfTheirRangeRatherThanWrapAround)
+{
+    Start();
+    constexpr int kLargest = std::numeric_limits<int>::max();
+    GameStats().AddSoftCurrency(kLargest, false);
+    GameStats().AddSoftCurrency(kLargest, false);
+    EXPECT_EQ(GameStats().SoftCurrencyCount(), 100'000'000) << "as read back";
+    EXPECT_EQ(Preferences::GetInt("soft_currency_count"), kLargest);
+
+    GameStats().TakeSoftCurrency(kLargest);
+    GameStats().TakeSoftCurrency(kLargest);
+    EXPECT_EQ(Preferences::GetInt("soft_currency_count"), std::numeric_limits<int>::min());
+}
+
 /// A manager of its own, so that the game's music does not count towards the cap.
 class Sounds : public tests::StartedGame {
 protected:
