@@ -49,6 +49,15 @@ TEST_F(BuilderRules, ASavedCountBeyondTheLocationLeavesItsLastBuildingToBuild)
     EXPECT_EQ(Game().Builder()->CurrentBuildingIndex(), 6);
 }
 
+TEST_F(BuilderRules, ASavedListOfSkinsTooShortForTheBuildingGrowsToHoldIt)
+{
+    Preferences::SetString("builder_buildings_skins", R"({"CharactersHouse":[1]})");
+    Preferences::SetInt("unlocked_buildings_count", 3);
+    Start();
+    Game().Builder()->UnlockCurrentBuilding(2, false);
+    EXPECT_EQ(Preferences::GetString("builder_buildings_skins"), R"({"CharactersHouse":[1,0,0,2,0,0,0]})");
+}
+
 TEST_F(BuilderRules, DamagedCountsStillLeadOn)
 {
     Preferences::SetInt("builder_currency_count", std::numeric_limits<int>::max());
