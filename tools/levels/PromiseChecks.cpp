@@ -4,7 +4,10 @@
 #include "game/level/characters/BaseCharacter.h"
 #include "game/level/characters/fights/Policeman.h"
 #include "game/level/characters/movement/DirectionChanger.h"
+#include "game/level/objects/CollisionReporter.h"
+#include "game/level/objects/SceneObjectTyper.h"
 #include "game/level/objects/devices/PipeBase.h"
+#include "game/level/objects/devices/Trampoline.h"
 #include "game/level/objects/explosives/DetonatingObject.h"
 #include "game/level/objects/pickups/BaseCollectableObject.h"
 #include "game/level/objects/pickups/GameplayKey.h"
@@ -18,6 +21,8 @@
 #include "tools/playtest/level/LevelUnderPlay.h"
 
 #include <fmt/ranges.h>
+
+#include <deque>
 
 using namespace game;
 
@@ -163,59 +168,209 @@ void HidingWatch::Look(float seconds)
         }
 }
 
-/// Whether a prisoner's feet rose by a unit or more within half a second while over the device at `at`, up to
-/// `reach` above it: the throw of a trampoline, the wind of a fan, the climb of a ladder.
-bool IsRisenBy(const Trial& trial, Vec2 at, float reach)
-{
-    constexpr size_t kFrames = 30;
-    constexpr float kSide = 1.6f;
-    for (const Trial::Prisoner& prisoner : trial.Prisoners())
-        for (size_t frame = 0; frame + kFrames < prisoner.trail.size(); ++frame) {
-            const Vec2 feet = prisoner.trail[frame];
-            if (std::abs(feet.x - at.x) < kSide && feet.y > at.y - 1 && feet.y < at.y + reach &&
-                prisoner.trail[frame + kFrames].y - feet.y > 1)
-                return true;
-        }
-    return false;
-}
+/// Tells of every prisoner who touches the object that it sits on.
+class ContactListener final : public Component, public IContactListener2D {
+public:
+    explicit ContactListener(std::function<void(level::BaseCharacter&)> onTouched) : onTouched_(std::move(onTouched)) {}
 
-/// Keeps count of what the level's devices do while the solution plays.
+    void OnCollisionEnter(const Collision2D& collision) override
+    {
+        const level::SceneObjectTyper* tag = level::SceneObjectTyper::Of(collision.other);
+        if (tag && tag->ObjectType() == level::SceneObjectType::Character)
+            if (auto* prisoner = tag->TargetAs<level::BaseCharacter>())
+                onTouched_(*prisoner);
+    }
+
+private:
+    std::function<void(level::BaseCharacter&)> onTouched_;
+};
+
+/// Counts what the level's devices do for the prisoners that the player has set going, while the solution plays: a
+/// pipe that carries them, a changer that turns them, a ladder they climb, a trampoline that throws them, a fan's wind
+/// that lifts them, and a bomb or drill that goes off because one of them came near it or carried it, or because the
+/// blast of such a one reached it. What happens without them, such as a bomb that a laser lights or a rise beside a
+/// device that the device had no part in, counts for nothing.
 class DeviceWatch : public Trackable {
 public:
-    DeviceWatch(const std::vector<Entry>& entries, const std::string& kind)
-    {
-        if (kind == "pipe")
-            level::PipeBase::OnFirstCharacterTeleporting.Subscribe(this, [this](level::PipeBase&, bool) { ++uses_; });
-        if (kind == "changer")
-            level::DirectionChanger::OnChangerPassed.Subscribe(this, [this](level::DirectionChanger&) { ++uses_; });
-        for (const Entry& entry : entries)
-            if (entry.kind == kind && entry.object)
-                for (auto* explosive : entry.object->GetObject().GetAllInChildren<level::DetonatingObject>())
-                    explosive->OnDetonatingStarted.Subscribe(this, [this](level::DetonatingObject&) { ++uses_; });
-    }
+    DeviceWatch(Trial& trial, const std::vector<Entry>& entries, const std::string& kind);
 
     int Uses() const { return uses_; }
 
 private:
+    struct Explosive {
+        Ref<level::DetonatingObject> object;
+        /// How near a prisoner sets it off.
+        float sense = 0;
+        bool isDevice = false;
+        bool isActivated = false;
+        bool isSetOffByPrisoners = false;
+    };
+
+    /// A device entry's column: what stands in it up to `reach` above the device.
+    struct Column {
+        Vec2 at;
+        float reach = 0;
+
+        bool Contains(Vec2 feet) const
+        {
+            constexpr float kSide = 1.6f;
+            return std::abs(feet.x - at.x) < kSide && feet.y > at.y - 1 && feet.y < at.y + reach;
+        }
+    };
+
+    /// One frame of one prisoner, for telling the fan's lift from a climb or a throw.
+    struct Moment {
+        Vec2 feet;
+        bool isLiftedOtherwise = false;
+    };
+
+    static bool IsOnTheWay(const level::BaseCharacter& prisoner)
+    {
+        return prisoner.IsActivated() && !prisoner.IsDead();
+    }
+    void WatchExplosives(const std::vector<Entry>& entries, const std::string& kind);
+    void ListenToTrampolines(const std::vector<Entry>& entries, bool areTheDevice);
+    void Look();
+    void LookAtExplosives();
+    bool IsNearAPrisoner(const Explosive& explosive) const;
+    void LookAtRisers();
+
+    Trial& trial_;
+    std::string kind_;
+    std::vector<Column> columns_;
+    std::vector<Explosive> explosives_;
+    /// Whether an explosive that the prisoners set off has gone off since the last look.
+    bool hasBlastOfThePrisoners_ = false;
+    std::set<const level::BaseCharacter*> thrown_;
+    std::map<const level::BaseCharacter*, bool> wasClimbing_;
+    std::map<const level::BaseCharacter*, std::deque<Moment>> moments_;
     int uses_ = 0;
 };
 
+DeviceWatch::DeviceWatch(Trial& trial, const std::vector<Entry>& entries, const std::string& kind)
+    : trial_(trial), kind_(kind)
+{
+    if (kind == "pipe")
+        level::PipeBase::OnFirstCharacterTeleporting.Subscribe(this, [this](level::PipeBase&, bool) { ++uses_; });
+    if (kind == "changer")
+        level::DirectionChanger::OnChangerPassed.Subscribe(this, [this](level::DirectionChanger&) { ++uses_; });
+    for (size_t index = 0; index < entries.size(); ++index)
+        if (entries[index].kind == kind && entries[index].object)
+            columns_.push_back(
+                {entries[index].at, kind == "trampoline" ? 1 : trial.File().objects[index]["height"].Or(6.0f)});
+    WatchExplosives(entries, kind);
+    ListenToTrampolines(entries, kind == "trampoline");
+    trial.GetSession().OnFrame.Subscribe(this, &DeviceWatch::Look);
+}
+
+void DeviceWatch::WatchExplosives(const std::vector<Entry>& entries, const std::string& kind)
+{
+    constexpr float kDefaultSense = 2.5f;
+    for (size_t index = 0; index < entries.size(); ++index) {
+        const Entry& entry = entries[index];
+        if (!entry.object)
+            continue;
+        for (auto* explosive : entry.object->GetObject().GetAllInChildren<level::DetonatingObject>()) {
+            const size_t number = explosives_.size();
+            explosives_.push_back(
+                {explosive, trial_.File().objects[index]["sense"].Or(kDefaultSense), entry.kind == kind});
+            explosive->OnDetonatingStarted.Subscribe(this, [this, number](level::DetonatingObject&) {
+                const Explosive& blown = explosives_[number];
+                hasBlastOfThePrisoners_ |= blown.isSetOffByPrisoners;
+                uses_ += blown.isDevice && blown.isSetOffByPrisoners;
+            });
+        }
+    }
+}
+
+void DeviceWatch::ListenToTrampolines(const std::vector<Entry>& entries, bool areTheDevice)
+{
+    for (const Entry& entry : entries) {
+        if (entry.kind != "trampoline" || !entry.object)
+            continue;
+        for (const auto* reporter : entry.object->GetObject().GetAllInChildren<level::CollisionReporter>())
+            if (reporter->Target() && reporter->Target()->GetObject().Get<level::Trampoline>())
+                reporter->GetObject().Add<ContactListener>([this, areTheDevice](level::BaseCharacter& prisoner) {
+                    if (!IsOnTheWay(prisoner))
+                        return;
+                    thrown_.insert(&prisoner);
+                    uses_ += areTheDevice;
+                });
+    }
+}
+
+void DeviceWatch::Look()
+{
+    LookAtExplosives();
+    LookAtRisers();
+    thrown_.clear();
+}
+
+void DeviceWatch::LookAtExplosives()
+{
+    for (Explosive& explosive : explosives_) {
+        if (explosive.isActivated || !explosive.object || !explosive.object->IsActivated())
+            continue;
+        // Lit in this frame, by whatever was there to light it.
+        explosive.isActivated = true;
+        explosive.isSetOffByPrisoners = hasBlastOfThePrisoners_ ||
+                                        explosive.object->GetObject().GetInParent<level::BaseCharacter>() ||
+                                        IsNearAPrisoner(explosive);
+    }
+    hasBlastOfThePrisoners_ = false;
+}
+
+bool DeviceWatch::IsNearAPrisoner(const Explosive& explosive) const
+{
+    // A prisoner's body reaches about a unit from the middle of it, which stands a unit over the feet.
+    constexpr float kBodyReach = 1.5f;
+    const Vec2 at(explosive.object->GetTransform().Position());
+    return std::ranges::any_of(trial_.Prisoners(), [&](const Trial::Prisoner& prisoner) {
+        return prisoner.character && IsOnTheWay(*prisoner.character) &&
+               glm::distance(Vec2(prisoner.character->Position()) + Vec2(0, 1), at) <= explosive.sense + kBodyReach;
+    });
+}
+
+void DeviceWatch::LookAtRisers()
+{
+    // A rise of a unit within half a second.
+    constexpr size_t kFrames = 30;
+    constexpr float kRise = 1;
+    for (const Trial::Prisoner& prisoner : trial_.Prisoners()) {
+        const level::BaseCharacter* character = prisoner.character;
+        if (!character || !IsOnTheWay(*character))
+            continue;
+        const Vec2 feet(character->Position());
+        const bool isClimbing = character->IsClimbing();
+        const auto isInAColumn = [&](Vec2 point) {
+            return std::ranges::any_of(columns_, [&](const Column& column) { return column.Contains(point); });
+        };
+        if (kind_ == "ladder" && isClimbing && !std::exchange(wasClimbing_[character], true) && isInAColumn(feet))
+            ++uses_;
+        wasClimbing_[character] = isClimbing;
+        if (kind_ != "fan")
+            continue;
+
+        std::deque<Moment>& moments = moments_[character];
+        moments.push_back({feet, isClimbing || thrown_.contains(character)});
+        if (moments.size() <= kFrames)
+            continue;
+        moments.pop_front();
+        if (moments.back().feet.y - moments.front().feet.y > kRise && isInAColumn(moments.front().feet) &&
+            std::ranges::none_of(moments, &Moment::isLiftedOtherwise))
+            ++uses_;
+    }
+}
+
 /// Nothing when the solution uses the level's device, or else why not.
-std::optional<std::string> IdeaFault(const Trial& trial, const std::vector<Entry>& entries, const DeviceWatch& watch)
+std::optional<std::string> IdeaFault(const Trial& trial, const DeviceWatch& watch)
 {
     const std::string& kind = trial.File().device;
     if (kind.empty() || watch.Uses() > 0)
         return std::nullopt;
-    const std::set<std::string> heard{"pipe", "changer", "bomb", "drill"};
-    const std::set<std::string> risen{"trampoline", "fan", "ladder"};
-    if (!heard.contains(kind) && !risen.contains(kind))
+    const std::set<std::string> known{"pipe", "changer", "bomb", "drill", "trampoline", "fan", "ladder"};
+    if (!known.contains(kind))
         return fmt::format("cannot tell whether a {} is used", kind);
-    for (size_t index = 0; index < entries.size(); ++index)
-        if (const Entry& entry = entries[index]; entry.kind == kind && risen.contains(kind)) {
-            const DataNode height = trial.File().objects[index]["height"];
-            if (IsRisenBy(trial, entry.at, kind == "trampoline" ? 1 : height.Or(6.0f)))
-                return std::nullopt;
-        }
     return fmt::format("the solution uses no {}, which the level's idea is about", kind);
 }
 
@@ -308,7 +463,7 @@ JobResult CheckPromises(const Path& path)
     HidingWatch hiding(entries);
     float seconds = 0;
     trial.GetSession().OnFrame.Subscribe(&trial, [&] { hiding.Look(seconds += Time::kFixedStep); });
-    const DeviceWatch devices(entries, trial.File().device);
+    const DeviceWatch devices(trial, entries, trial.File().device);
     const WaterWatch water(trial.File(), entries);
     trial.Play(trial.File().solution.strokes);
     // What the last of the digging has undermined comes to rest.
@@ -325,7 +480,7 @@ JobResult CheckPromises(const Path& path)
         faults.push_back(std::move(fault));
     for (std::string& fault : water.HangingWater())
         faults.push_back(std::move(fault));
-    if (auto fault = IdeaFault(trial, entries, devices))
+    if (auto fault = IdeaFault(trial, devices))
         faults.push_back(std::move(*fault));
     return {faults.empty(), fmt::format("{}", fmt::join(faults, "; "))};
 }

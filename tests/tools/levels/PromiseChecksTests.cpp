@@ -57,4 +57,21 @@ TEST(PromiseChecks, ASolutionThatBouncesOnTheLevelsTrampolinePasses)
     EXPECT_TRUE(result.passed) << result.text;
 }
 
+constexpr std::string_view kBomb = R"("device": "bomb", "objects": [{"kind": "bomb", "at": [9, -12]})";
+
+TEST(PromiseChecks, ABombThatThePrisonersLightUsesIt)
+{
+    const tools::JobResult result = Check(std::string(kBomb) + "]", "[5, -12], [12, -12]");
+    EXPECT_THAT(result.text, Not(HasSubstr("uses no bomb")));
+}
+
+TEST(PromiseChecks, ABombThatALaserLightsWithNobodyNearDoesNotUseIt)
+{
+    const tools::JobResult result =
+        Check(std::string(kBomb) +
+                  R"(, {"kind": "laser", "at": [16, -11.6], "length": 7}], "holes": [{"box": [8, -13, 17, -10]}])",
+              "[5, -20]");
+    EXPECT_THAT(result.text, HasSubstr("the solution uses no bomb"));
+}
+
 } // namespace
