@@ -9,6 +9,7 @@
 #include <mutex>
 #include <string>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
 
@@ -139,9 +140,21 @@ std::vector<std::string> Files::ListAssets(const fs::path& folder, std::string_v
 
 std::optional<std::string> Files::Read(const fs::path& path, std::size_t largest)
 {
-    const File file(std::fopen(path.c_str(), "rbe"), std::fclose);
-    if (!file)
+    // Without blocking, so that a named pipe in a file's place cannot stop whoever reads it; and only a file, since
+    // a pipe or a device is no file that anything wrote.
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0)
         return std::nullopt;
+    struct stat kind {};
+    if (::fstat(descriptor, &kind) != 0 || !S_ISREG(kind.st_mode)) {
+        ::close(descriptor);
+        return std::nullopt;
+    }
+    const File file(::fdopen(descriptor, "rb"), std::fclose);
+    if (!file) {
+        ::close(descriptor);
+        return std::nullopt;
+    }
     std::string bytes;
     char buffer[1 << 14];
     while (const size_t count = std::fread(buffer, 1, sizeof buffer, file.get())) {

@@ -28,7 +28,8 @@ public:
     /// The shipped files directly in `folder` with that extension (".json"), as sorted relative paths.
     static std::vector<std::string> ListAssets(const std::filesystem::path& folder, std::string_view extension);
 
-    /// Nothing when the file cannot be read, or holds more than `largest` bytes.
+    /// Nothing when the file cannot be read, holds more than `largest` bytes, or is no regular file (a directory, a
+    /// named pipe, a device); a link is followed. Never waits for a writer.
     static std::optional<std::string> Read(const std::filesystem::path& file, std::size_t largest = SIZE_MAX);
     /// Writes a temporary file, syncs it and renames it, making folders as needed, so that the file is always whole.
     /// Throws `std::system_error`. With `previous`, the replaced file is kept under that name; a failure to keep it
