@@ -419,6 +419,8 @@ TEST(DataFolder, ALockFileThatCannotBeOpenedIsNamedAsTheCause)
     const std::string asAnotherUser = AsAnotherUser();
     if (asAnotherUser.empty())
         GTEST_SKIP() << kNoOtherUser;
+    if (!std::filesystem::exists(Program("tunnelbreak")))
+        GTEST_SKIP() << "Runs the real game, which needs the tunnelbreak program beside playtest";
     SaveForEveryone();
     const auto home = Files::DataFolder() / "home";
     std::filesystem::create_directories(home / "tunnelbreak");
