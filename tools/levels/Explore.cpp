@@ -20,6 +20,7 @@
 
 #include <chrono>
 #include <fstream>
+#include <map>
 
 using namespace game;
 
@@ -202,6 +203,27 @@ struct Judgement {
     Vec2 front{0};
 };
 
+/// Whom a prisoner waits behind: a friend just ahead of it, whom its queue rays see.
+const BaseCharacter* InFrontOf(const BaseCharacter& prisoner, const std::vector<BaseCharacter*>& members)
+{
+    // The rays reach 1 from the middle of the body, and meet a body that comes within 0.75 of them.
+    constexpr float kQueueGap = 1.9f;
+    constexpr float kQueueHeight = 1.2f;
+    Vec2 ahead(1, 0);
+    if (const auto* walker = dynamic_cast<const level::DirectableCharacter*>(&prisoner))
+        if (walker->CurrentDirection() != Vec2(0))
+            ahead = walker->CurrentDirection();
+    const BaseCharacter* nearest = nullptr;
+    float nearestGap = kQueueGap;
+    for (const BaseCharacter* other : members) {
+        const Vec2 offset = Vec2(other->Position()) - Vec2(prisoner.Position());
+        const float gap = glm::dot(offset, ahead);
+        if (other != &prisoner && gap > 0 && gap <= nearestGap && std::abs(offset.y) < kQueueHeight)
+            std::tie(nearest, nearestGap) = std::pair{other, gap};
+    }
+    return nearest;
+}
+
 Judgement Judge(const std::vector<Vec2>& stroke, const LevelView& view, int leg)
 {
     std::vector<Vec2> way = stroke;
@@ -212,9 +234,16 @@ Judgement Judge(const std::vector<Vec2>& stroke, const LevelView& view, int leg)
     Judgement judgement;
     float frontAlong = -1;
     float nearestEnd = std::numeric_limits<float>::max();
-    float stalledAlong = -1;
-    Stall stall{.leg = leg};
-    for (BaseCharacter* prisoner : Members()) {
+    const std::vector<BaseCharacter*> members = Members();
+    /// What each prisoner who stands still would be on its own: stalled, in front of what, and how far along.
+    struct Verdict {
+        bool isStill = false;
+        bool isInAir = false;
+        std::optional<std::string> stall;
+        float along = 0;
+    };
+    std::map<const BaseCharacter*, Verdict> verdicts;
+    for (BaseCharacter* prisoner : members) {
         const Vec2 feet = prisoner->Position();
         const auto [along, off] = Along(way, feet);
         if (off < kOffTheWay && along > frontAlong)
@@ -222,6 +251,8 @@ Judgement Judge(const std::vector<Vec2>& stroke, const LevelView& view, int leg)
         if (frontAlong < 0 && glm::distance(feet, way.back()) < nearestEnd)
             std::tie(nearestEnd, judgement.front) = std::pair{glm::distance(feet, way.back()), feet};
 
+        Verdict& verdict = verdicts[prisoner];
+        verdict.along = along;
         constexpr float kStill = 0.3f;
         if (prisoner->Speed() > kStill || prisoner->IsDisabled())
             continue;
@@ -229,17 +260,38 @@ Judgement Judge(const std::vector<Vec2>& stroke, const LevelView& view, int leg)
             view.zones, [&](const Zone& zone) { return zone.kind == Zone::Kind::Wind && zone.Distance(feet) < 0.5f; });
         if (isInWind)
             continue;
-        const bool isInAir = !prisoner->IsGrounded() && !prisoner->IsSwimming() && !prisoner->IsClimbing();
-        judgement.inAir += isInAir;
-        if (!isInAir && (off >= kOffTheWay || end - along <= kShortOfTheEnd))
+        verdict.isStill = true;
+        verdict.isInAir = !prisoner->IsGrounded() && !prisoner->IsSwimming() && !prisoner->IsClimbing();
+        judgement.inAir += verdict.isInAir;
+        if (!verdict.isInAir && (off >= kOffTheWay || end - along <= kShortOfTheEnd))
             continue;
-        const InFront inFront = isInAir ? InFront{"nothing: in the air", false} : WhatIsInFront(*prisoner, view);
-        if (inFront.isOnPurpose)
+        const InFront inFront =
+            verdict.isInAir ? InFront{"nothing: in the air", false} : WhatIsInFront(*prisoner, view);
+        if (!inFront.isOnPurpose)
+            verdict.stall = inFront.what;
+    }
+
+    float stalledAlong = -1;
+    Stall stall{.leg = leg};
+    for (BaseCharacter* prisoner : members) {
+        if (!verdicts[prisoner].isStill)
             continue;
-        stall.positions.push_back(feet);
-        if (along > stalledAlong) {
-            std::tie(stalledAlong, stall.inFront) = std::pair{along, inFront.what};
-            stall.shortBy = end - along;
+        // One who waits behind a friend has stopped for whatever stopped the head of the queue.
+        const BaseCharacter* head = prisoner;
+        for (size_t link = 0; link < members.size() && !verdicts[head].isInAir; ++link) {
+            const BaseCharacter* next = InFrontOf(*head, members);
+            if (!next)
+                break;
+            head = next;
+        }
+        const Verdict& own = verdicts[prisoner];
+        const Verdict& verdict = own.isInAir ? own : verdicts[head];
+        if (!verdict.isStill || !verdict.stall)
+            continue;
+        stall.positions.push_back(prisoner->Position());
+        if (verdict.along > stalledAlong) {
+            std::tie(stalledAlong, stall.inFront) = std::pair{verdict.along, *verdict.stall};
+            stall.shortBy = end - verdict.along;
         }
     }
     if (!stall.positions.empty())

@@ -79,6 +79,25 @@ TEST(Explore, WhatStopsPrisonersOnPurposeIsNoStall)
     }
 }
 
+TEST(Explore, PrisonersWhoWaitBehindAFriendShareHisVerdict)
+{
+    // Two friends sit on the way and join; the three queue at its end, the hindmost well short of it. Before a lip
+    // too high to step over they queue too, and that is one stall of three.
+    constexpr std::string_view kFriends = R"("objects": [{"kind": "prisoner", "at": [8, -10]},
+                                                        {"kind": "prisoner", "at": [10.5, -10]}])";
+    const platform::TemporaryFolder folder;
+    const auto open = Level(folder, kFriends);
+    const platform::TemporaryFolder other;
+    const auto lip = Level(other, std::string(kFriends) + R"(, "rock": [{"box": [13.5, -11, 15, -8.7]}])");
+    const auto routes = Play({[&] { return tools::PlayLegs(open, kDownAndRight, kWhereAimed); },
+                              [&] { return tools::PlayLegs(lip, kDownAndRight, kWhereAimed); }});
+
+    EXPECT_TRUE(routes[0].stalls.empty()) << tools::StallText(routes[0], routes[0].stalls.front());
+    ASSERT_EQ(routes[1].stalls.size(), 1u) << routes[1].summary;
+    EXPECT_EQ(routes[1].stalls.front().positions.size(), 3u);
+    EXPECT_THAT(routes[1].stalls.front().inFront, HasSubstr("lip of Rock"));
+}
+
 TEST(Explore, RoutesArePlannedWithoutTheSolution)
 {
     // The same level with a solution that wins and with one that goes nowhere near: the routes are the same.
