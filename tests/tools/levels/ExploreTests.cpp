@@ -61,6 +61,17 @@ TEST(Explore, ALipTooHighToStepOverIsAStallAndALowOneIsNot)
     EXPECT_TRUE(routes[1].stalls.empty()) << tools::StallText(routes[1], routes[1].stalls.front());
 }
 
+TEST(Explore, ARoofBelowTheHeadIsToldAsOne)
+{
+    // A slab of rock across the tunnel, under the finger and 1.1 over the floor.
+    const platform::TemporaryFolder folder;
+    const auto level = Level(folder, R"("rock": [{"box": [10, -8.9, 12.5, -8.7]}])");
+    const auto routes = Play({[&] { return tools::PlayLegs(level, kDownAndRight, kWhereAimed); }});
+
+    ASSERT_EQ(routes[0].stalls.size(), 1u) << routes[0].summary;
+    EXPECT_THAT(routes[0].stalls.front().inFront, HasSubstr("a roof of Rock 1."));
+}
+
 TEST(Explore, WhatStopsPrisonersOnPurposeIsNoStall)
 {
     // A wall of rock across the whole tunnel and a stopper: each stops them well short of the end.
@@ -170,6 +181,23 @@ TEST(RoutePlanner, AFanLiftsTheWayToALedgeThatCannotBeWalkedUpTo)
     EXPECT_TRUE(std::ranges::any_of(way, [](Vec2 feet) { return feet.y > -12 && feet.x < 12.5f; })) << "up the flue";
     tools::LevelView without = View();
     EXPECT_TRUE(tools::RoutePlanner(without, 1).FindWay(terrain, {5, -20}, key).empty());
+}
+
+TEST(RoutePlanner, AWayUpALadderClimbsItBeforeItStepsOff)
+{
+    // A player draws up the ladder and off at its top, not straight from its foot to where it sets them down, which
+    // would dig a pit beside it for them to step into.
+    tools::LevelView view = View();
+    view.devices.push_back({"the ladder", platform::Rect::FromMinMax({9.2f, -20.5f}, {10.8f, -19.4f}), {12.3f, -12}});
+    const Terrain terrain = Ground({platform::Rect::FromMinMax({12.5f, -20}, {18, -12.5f})});
+    const auto way =
+        tools::RoutePlanner(view, 1).FindWay(terrain, {5, -20}, {tools::Target::Kind::Friend, "the friend", {16, -12}});
+
+    ASSERT_FALSE(way.empty());
+    const auto top = std::ranges::find_if(way, [](Vec2 feet) { return feet.y > -12.6f; });
+    ASSERT_NE(top, way.end());
+    EXPECT_NEAR(top->x, 10, 0.8f) << "the first point at the top is over the ladder";
+    EXPECT_NEAR((top - 1)->x, top->x, 0.01f) << "and straight above its foot";
 }
 
 } // namespace planner
