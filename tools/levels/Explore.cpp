@@ -481,8 +481,14 @@ std::string StallText(const Route& route, const Stall& stall)
     std::vector<std::string> positions;
     for (const Vec2 position : stall.positions)
         positions.push_back(PointText(position));
-    return fmt::format("route {} leg {}: stalls at {}, {:.1f} short of the end, before {}{}", route.seed, stall.leg,
-                       fmt::join(positions, " "), stall.shortBy, stall.inFront,
+    // Where the view moved under the finger, the way was not dug where it was aimed, which tells why.
+    constexpr float kDrift = 0.5f;
+    const size_t leg = static_cast<size_t>(stall.leg - 1);
+    const std::string drift = leg < route.drifts.size() && route.drifts[leg] > kDrift
+                                  ? fmt::format("; the ground moved {:.1f} under the finger", route.drifts[leg])
+                                  : "";
+    return fmt::format("route {} leg {}: stalls at {}, {:.1f} short of the end, before {}{}{}", route.seed, stall.leg,
+                       fmt::join(positions, " "), stall.shortBy, stall.inFront, drift,
                        stall.frame.empty() ? "" : "; frame " + stall.frame);
 }
 

@@ -128,6 +128,15 @@ TEST(Explore, RoutesArePlannedWithoutTheSolution)
     EXPECT_EQ(routes[0].drifts.size(), routes[0].legs.size());
 }
 
+TEST(Explore, AStallTellsHowFarTheViewMovedUnderTheFinger)
+{
+    const tools::Route route{.seed = 3, .drifts = {0.1f, 3.24f}};
+    const auto text = [&](int leg) { return tools::StallText(route, {.leg = leg, .inFront = "a lip"}); };
+
+    EXPECT_THAT(text(2), HasSubstr("before a lip; the ground moved 3.2 under the finger"));
+    EXPECT_THAT(text(1), testing::Not(HasSubstr("moved")));
+}
+
 namespace planner {
 
 using tools::Terrain;
