@@ -179,9 +179,9 @@ InFront WhatIsInFront(const BaseCharacter& prisoner, const LevelView& view)
             return {fmt::format("a closed way ({})", lipWhat), true};
         return {fmt::format("a lip of {} {:.1f} high", lipWhat, lip + kRise / 2), false};
     }
-    // A roof that comes down below the head stops them as a lip does.
-    constexpr float kHead = 1.9f;
-    for (float height = 1; height <= kHead; height += kRise)
+    // A roof that comes down below the top of the head stops them as a lip does.
+    constexpr float kHead = 2;
+    for (float height = 1.1f; height <= kHead + 0.01f; height += kRise)
         if (const auto hit = Physics2D::Raycast(feet + Vec2(0, height) - ahead * 0.2f, ahead, 1.5f,
                                                 ContactFilter2D::Solids(kSolids)))
             return {fmt::format("a roof of {} {:.1f} over the floor", EntryOf(*hit->collider), height), false};
