@@ -20,6 +20,7 @@
 
 #include <chrono>
 #include <fstream>
+#include <map>
 
 using namespace game;
 
@@ -178,6 +179,12 @@ InFront WhatIsInFront(const BaseCharacter& prisoner, const LevelView& view)
             return {fmt::format("a closed way ({})", lipWhat), true};
         return {fmt::format("a lip of {} {:.1f} high", lipWhat, lip + kRise / 2), false};
     }
+    // A roof that comes down below the top of the head stops them as a lip does.
+    constexpr float kHead = 2;
+    for (float height = 1.1f; height <= kHead + 0.01f; height += kRise)
+        if (const auto hit = Physics2D::Raycast(feet + Vec2(0, height) - ahead * 0.2f, ahead, 1.5f,
+                                                ContactFilter2D::Solids(kSolids)))
+            return {fmt::format("a roof of {} {:.1f} over the floor", EntryOf(*hit->collider), height), false};
     const auto floorAt = [&](float forward) {
         return Physics2D::Raycast(feet + ahead * forward + Vec2(0, 0.4f), {0, -1}, 8, ContactFilter2D::Solids(kSolids));
     };
@@ -202,6 +209,27 @@ struct Judgement {
     Vec2 front{0};
 };
 
+/// Whom a prisoner waits behind: a friend just ahead of it, whom its queue rays see.
+const BaseCharacter* InFrontOf(const BaseCharacter& prisoner, const std::vector<BaseCharacter*>& members)
+{
+    // The rays reach 1 from the middle of the body, and meet a body that comes within 0.75 of them.
+    constexpr float kQueueGap = 1.9f;
+    constexpr float kQueueHeight = 1.2f;
+    Vec2 ahead(1, 0);
+    if (const auto* walker = dynamic_cast<const level::DirectableCharacter*>(&prisoner))
+        if (walker->CurrentDirection() != Vec2(0))
+            ahead = walker->CurrentDirection();
+    const BaseCharacter* nearest = nullptr;
+    float nearestGap = kQueueGap;
+    for (const BaseCharacter* other : members) {
+        const Vec2 offset = Vec2(other->Position()) - Vec2(prisoner.Position());
+        const float gap = glm::dot(offset, ahead);
+        if (other != &prisoner && gap > 0 && gap <= nearestGap && std::abs(offset.y) < kQueueHeight)
+            std::tie(nearest, nearestGap) = std::pair{other, gap};
+    }
+    return nearest;
+}
+
 Judgement Judge(const std::vector<Vec2>& stroke, const LevelView& view, int leg)
 {
     std::vector<Vec2> way = stroke;
@@ -212,9 +240,16 @@ Judgement Judge(const std::vector<Vec2>& stroke, const LevelView& view, int leg)
     Judgement judgement;
     float frontAlong = -1;
     float nearestEnd = std::numeric_limits<float>::max();
-    float stalledAlong = -1;
-    Stall stall{.leg = leg};
-    for (BaseCharacter* prisoner : Members()) {
+    const std::vector<BaseCharacter*> members = Members();
+    /// What each prisoner who stands still would be on its own: stalled, in front of what, and how far along.
+    struct Verdict {
+        bool isStill = false;
+        bool isInAir = false;
+        std::optional<std::string> stall;
+        float along = 0;
+    };
+    std::map<const BaseCharacter*, Verdict> verdicts;
+    for (BaseCharacter* prisoner : members) {
         const Vec2 feet = prisoner->Position();
         const auto [along, off] = Along(way, feet);
         if (off < kOffTheWay && along > frontAlong)
@@ -222,6 +257,8 @@ Judgement Judge(const std::vector<Vec2>& stroke, const LevelView& view, int leg)
         if (frontAlong < 0 && glm::distance(feet, way.back()) < nearestEnd)
             std::tie(nearestEnd, judgement.front) = std::pair{glm::distance(feet, way.back()), feet};
 
+        Verdict& verdict = verdicts[prisoner];
+        verdict.along = along;
         constexpr float kStill = 0.3f;
         if (prisoner->Speed() > kStill || prisoner->IsDisabled())
             continue;
@@ -229,17 +266,38 @@ Judgement Judge(const std::vector<Vec2>& stroke, const LevelView& view, int leg)
             view.zones, [&](const Zone& zone) { return zone.kind == Zone::Kind::Wind && zone.Distance(feet) < 0.5f; });
         if (isInWind)
             continue;
-        const bool isInAir = !prisoner->IsGrounded() && !prisoner->IsSwimming() && !prisoner->IsClimbing();
-        judgement.inAir += isInAir;
-        if (!isInAir && (off >= kOffTheWay || end - along <= kShortOfTheEnd))
+        verdict.isStill = true;
+        verdict.isInAir = !prisoner->IsGrounded() && !prisoner->IsSwimming() && !prisoner->IsClimbing();
+        judgement.inAir += verdict.isInAir;
+        if (!verdict.isInAir && (off >= kOffTheWay || end - along <= kShortOfTheEnd))
             continue;
-        const InFront inFront = isInAir ? InFront{"nothing: in the air", false} : WhatIsInFront(*prisoner, view);
-        if (inFront.isOnPurpose)
+        const InFront inFront =
+            verdict.isInAir ? InFront{"nothing: in the air", false} : WhatIsInFront(*prisoner, view);
+        if (!inFront.isOnPurpose)
+            verdict.stall = inFront.what;
+    }
+
+    float stalledAlong = -1;
+    Stall stall{.leg = leg};
+    for (BaseCharacter* prisoner : members) {
+        if (!verdicts[prisoner].isStill)
             continue;
-        stall.positions.push_back(feet);
-        if (along > stalledAlong) {
-            std::tie(stalledAlong, stall.inFront) = std::pair{along, inFront.what};
-            stall.shortBy = end - along;
+        // One who waits behind a friend has stopped for whatever stopped the head of the queue.
+        const BaseCharacter* head = prisoner;
+        for (size_t link = 0; link < members.size() && !verdicts[head].isInAir; ++link) {
+            const BaseCharacter* next = InFrontOf(*head, members);
+            if (!next)
+                break;
+            head = next;
+        }
+        const Verdict& own = verdicts[prisoner];
+        const Verdict& verdict = own.isInAir ? own : verdicts[head];
+        if (!verdict.isStill || !verdict.stall)
+            continue;
+        stall.positions.push_back(prisoner->Position());
+        if (verdict.along > stalledAlong) {
+            std::tie(stalledAlong, stall.inFront) = std::pair{verdict.along, *verdict.stall};
+            stall.shortBy = end - verdict.along;
         }
     }
     if (!stall.positions.empty())
@@ -423,8 +481,14 @@ std::string StallText(const Route& route, const Stall& stall)
     std::vector<std::string> positions;
     for (const Vec2 position : stall.positions)
         positions.push_back(PointText(position));
-    return fmt::format("route {} leg {}: stalls at {}, {:.1f} short of the end, before {}{}", route.seed, stall.leg,
-                       fmt::join(positions, " "), stall.shortBy, stall.inFront,
+    // Where the view moved under the finger, the way was not dug where it was aimed, which tells why.
+    constexpr float kDrift = 0.5f;
+    const size_t leg = static_cast<size_t>(stall.leg - 1);
+    const std::string drift = leg < route.drifts.size() && route.drifts[leg] > kDrift
+                                  ? fmt::format("; the ground moved {:.1f} under the finger", route.drifts[leg])
+                                  : "";
+    return fmt::format("route {} leg {}: stalls at {}, {:.1f} short of the end, before {}{}{}", route.seed, stall.leg,
+                       fmt::join(positions, " "), stall.shortBy, stall.inFront, drift,
                        stall.frame.empty() ? "" : "; frame " + stall.frame);
 }
 

@@ -299,6 +299,8 @@ std::vector<Vec2> RoutePlanner::FindWay(const Terrain& terrain, Vec2 start, cons
         std::vector<size_t> cameFrom(cost.size(), std::numeric_limits<size_t>::max());
         // Reached by a device that carried them past the pickup sought.
         std::vector<bool> isCarriedPast(cost.size(), false);
+        // Reached by a device from the state it came from.
+        std::vector<bool> isCarried(cost.size(), false);
         using Entry = std::pair<float, size_t>;
         std::priority_queue<Entry, std::vector<Entry>, std::greater<>> open;
         const auto [startColumn, startRow] = snap(start);
@@ -316,9 +318,15 @@ std::vector<Vec2> RoutePlanner::FindWay(const Terrain& terrain, Vec2 start, cons
                 continue;
             if (isGoal(feet) || isCarriedPast[state]) {
                 std::vector<Vec2> way;
-                for (size_t at = state; at != std::numeric_limits<size_t>::max(); at = cameFrom[at]) {
+                const auto pointOfState = [&](size_t at) {
                     const size_t cell = at / kDirections;
-                    way.push_back(pointOf(static_cast<int>(cell % columns), static_cast<int>(cell / columns)));
+                    return pointOf(static_cast<int>(cell % columns), static_cast<int>(cell / columns));
+                };
+                for (size_t at = state; at != std::numeric_limits<size_t>::max(); at = cameFrom[at]) {
+                    way.push_back(pointOfState(at));
+                    // A device lifts them first and sets them down to the side after, and a finger follows it so.
+                    if (isCarried[at])
+                        way.emplace_back(pointOfState(cameFrom[at]).x, way.back().y);
                 }
                 std::ranges::reverse(way);
                 way.front() = start;
@@ -336,6 +344,7 @@ std::vector<Vec2> RoutePlanner::FindWay(const Terrain& terrain, Vec2 start, cons
                     cost[nextState] = cost[state] + step;
                     cameFrom[nextState] = state;
                     isCarriedPast[nextState] = target.kind == Target::Kind::Pickup && Takes({feet, exit}, target.point);
+                    isCarried[nextState] = true;
                     open.emplace(cost[nextState] + glm::distance(exit, aim) * 0.7f, nextState);
                 }
                 continue;
@@ -371,6 +380,7 @@ std::vector<Vec2> RoutePlanner::FindWay(const Terrain& terrain, Vec2 start, cons
                 if (cost[state] + step < cost[nextState]) {
                     cost[nextState] = cost[state] + step;
                     cameFrom[nextState] = state;
+                    isCarried[nextState] = isCarriedPast[nextState] = false;
                     open.emplace(cost[nextState] + glm::distance(next, aim) * 0.7f, nextState);
                 }
             }

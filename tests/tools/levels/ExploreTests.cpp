@@ -61,6 +61,17 @@ TEST(Explore, ALipTooHighToStepOverIsAStallAndALowOneIsNot)
     EXPECT_TRUE(routes[1].stalls.empty()) << tools::StallText(routes[1], routes[1].stalls.front());
 }
 
+TEST(Explore, ARoofBelowTheHeadIsToldAsOne)
+{
+    // A slab of rock across the tunnel, under the finger and 1.1 over the floor.
+    const platform::TemporaryFolder folder;
+    const auto level = Level(folder, R"("rock": [{"box": [10, -8.9, 12.5, -8.7]}])");
+    const auto routes = Play({[&] { return tools::PlayLegs(level, kDownAndRight, kWhereAimed); }});
+
+    ASSERT_EQ(routes[0].stalls.size(), 1u) << routes[0].summary;
+    EXPECT_THAT(routes[0].stalls.front().inFront, HasSubstr("a roof of Rock 1."));
+}
+
 TEST(Explore, WhatStopsPrisonersOnPurposeIsNoStall)
 {
     // A wall of rock across the whole tunnel and a stopper: each stops them well short of the end.
@@ -77,6 +88,25 @@ TEST(Explore, WhatStopsPrisonersOnPurposeIsNoStall)
         EXPECT_TRUE(routes[i].stalls.empty())
             << levels[i] << ": " << tools::StallText(routes[i], routes[i].stalls.front());
     }
+}
+
+TEST(Explore, PrisonersWhoWaitBehindAFriendShareHisVerdict)
+{
+    // Two friends sit on the way and join; the three queue at its end, the hindmost well short of it. Before a lip
+    // too high to step over they queue too, and that is one stall of three.
+    constexpr std::string_view kFriends = R"("objects": [{"kind": "prisoner", "at": [8, -10]},
+                                                        {"kind": "prisoner", "at": [10.5, -10]}])";
+    const platform::TemporaryFolder folder;
+    const auto open = Level(folder, kFriends);
+    const platform::TemporaryFolder other;
+    const auto lip = Level(other, std::string(kFriends) + R"(, "rock": [{"box": [13.5, -11, 15, -8.7]}])");
+    const auto routes = Play({[&] { return tools::PlayLegs(open, kDownAndRight, kWhereAimed); },
+                              [&] { return tools::PlayLegs(lip, kDownAndRight, kWhereAimed); }});
+
+    EXPECT_TRUE(routes[0].stalls.empty()) << tools::StallText(routes[0], routes[0].stalls.front());
+    ASSERT_EQ(routes[1].stalls.size(), 1u) << routes[1].summary;
+    EXPECT_EQ(routes[1].stalls.front().positions.size(), 3u);
+    EXPECT_THAT(routes[1].stalls.front().inFront, HasSubstr("lip of Rock"));
 }
 
 TEST(Explore, RoutesArePlannedWithoutTheSolution)
@@ -96,6 +126,15 @@ TEST(Explore, RoutesArePlannedWithoutTheSolution)
     EXPECT_EQ(routes[0].legs, routes[1].legs);
     EXPECT_GE(routes[0].legs.size(), 2u) << "a leg for the friend, and one for the car";
     EXPECT_EQ(routes[0].drifts.size(), routes[0].legs.size());
+}
+
+TEST(Explore, AStallTellsHowFarTheViewMovedUnderTheFinger)
+{
+    const tools::Route route{.seed = 3, .drifts = {0.1f, 3.24f}};
+    const auto text = [&](int leg) { return tools::StallText(route, {.leg = leg, .inFront = "a lip"}); };
+
+    EXPECT_THAT(text(2), HasSubstr("before a lip; the ground moved 3.2 under the finger"));
+    EXPECT_THAT(text(1), testing::Not(HasSubstr("moved")));
 }
 
 namespace planner {
@@ -151,6 +190,23 @@ TEST(RoutePlanner, AFanLiftsTheWayToALedgeThatCannotBeWalkedUpTo)
     EXPECT_TRUE(std::ranges::any_of(way, [](Vec2 feet) { return feet.y > -12 && feet.x < 12.5f; })) << "up the flue";
     tools::LevelView without = View();
     EXPECT_TRUE(tools::RoutePlanner(without, 1).FindWay(terrain, {5, -20}, key).empty());
+}
+
+TEST(RoutePlanner, AWayUpALadderClimbsItBeforeItStepsOff)
+{
+    // A player draws up the ladder and off at its top, not straight from its foot to where it sets them down, which
+    // would dig a pit beside it for them to step into.
+    tools::LevelView view = View();
+    view.devices.push_back({"the ladder", platform::Rect::FromMinMax({9.2f, -20.5f}, {10.8f, -19.4f}), {12.3f, -12}});
+    const Terrain terrain = Ground({platform::Rect::FromMinMax({12.5f, -20}, {18, -12.5f})});
+    const auto way =
+        tools::RoutePlanner(view, 1).FindWay(terrain, {5, -20}, {tools::Target::Kind::Friend, "the friend", {16, -12}});
+
+    ASSERT_FALSE(way.empty());
+    const auto top = std::ranges::find_if(way, [](Vec2 feet) { return feet.y > -12.6f; });
+    ASSERT_NE(top, way.end());
+    EXPECT_NEAR(top->x, 10, 0.8f) << "the first point at the top is over the ladder";
+    EXPECT_NEAR((top - 1)->x, top->x, 0.01f) << "and straight above its foot";
 }
 
 } // namespace planner
