@@ -123,6 +123,11 @@ TEST_F(HallTest, ACarriedBombBreaksWhatBlocksTheWayAndHurtsNobody)
 {
     Play(R"({"kind": "bomb", "at": [12, -12], "fuse": 2.5}, {"kind": "wall", "at": [20, -12]},
             {"kind": "box", "at": [22.5, -12]}, {"kind": "boulder", "at": [19, -8], "radius": 1})");
+    // The level's rock is a static obstacle too, but it has no pieces.
+    const auto walls = All<StaticObstacle>();
+    const auto wallIt = std::ranges::find_if(walls, &StaticObstacle::FractureAnchor);
+    ASSERT_NE(wallIt, walls.end());
+    const Ref<StaticObstacle> wall = *wallIt;
     Until([] { return All<Bomb>().at(0)->GetTransform().Position().x > 18; });
     Until([] { return All<Bomb>().empty(); });
 
@@ -131,7 +136,7 @@ TEST_F(HallTest, ACarriedBombBreaksWhatBlocksTheWayAndHurtsNobody)
     EXPECT_FALSE(IsGroundAt({Leader().x, kFloor - 0.5f}));
     session.RunSeconds(1);
     // The boulder broke after the wall, and its debris took the place of the wall's.
-    EXPECT_FALSE(ShowsDebris(*All<StaticObstacle>().at(0)));
+    EXPECT_FALSE(wall);
     EXPECT_TRUE(ShowsDebris(*All<DynamicObstacle>().at(0)));
     EXPECT_FALSE(All<BaseCharacter>().at(0)->IsDead());
     session.RunSeconds(1.5f);
