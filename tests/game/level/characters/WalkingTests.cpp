@@ -1,4 +1,5 @@
 #include "game/level/characters/CharacterAnimationController.h"
+#include "game/shell/state/GameStatistics.h"
 #include "tests/game/level/characters/Breakout.h"
 
 namespace tests {
@@ -47,6 +48,105 @@ TEST(Walking, APrisonerFallsLandsAndRunsAtItsPaceToTheWall)
     game.session.RunSeconds(2);
     EXPECT_NEAR(prisoner.Position().x, 16.35f, 0.25f);
     ExpectAnOrderlyQueue(game);
+}
+
+/// The horizontal speed that one physics step leaves of `velocity` on a level floor, by drag alone.
+float DraggedSpeed(const BaseCharacter& prisoner, Vec2 velocity)
+{
+    return velocity.x * (1 - prisoner.MainBody()->LinearDamping().x * Time::kFixedStep);
+}
+
+TEST(Walking, NoPushReachesAPrisonerAtOrAboveTopSpeedYetHeWalksWithoutFriction)
+{
+    struct Case {
+        Vec2 velocity;
+        bool isPushed;
+    };
+    Breakout game(kHall);
+    const float top = game::shell::GameStats().CharacterMaxMovementSpeed();
+    // Speed counts both axes, so one who falls fast is not pushed either.
+    const Case cases[] = {{{top - 0.05f, 0}, true}, {{top, 0}, false}, {{top + 1, 0}, false}, {{3, -top}, false}};
+    DirectableCharacter& prisoner = game.Member();
+    game.Open();
+    game.Until("the walk along the hall", [&] { return prisoner.Position().x > 8 && prisoner.IsRunning(); });
+    for (const Case& c : cases) {
+        // From a stand, in the gripping material.
+        prisoner.SetIsMoveAllowed(false);
+        game.session.RunFrame();
+        ASSERT_EQ(prisoner.MainCollider()->Material(), prisoner.WalkingSetup().staticPhysicsMaterial);
+        prisoner.SetIsMoveAllowed(true);
+        prisoner.MainBody()->SetVelocity(c.velocity);
+        game.session.RunFrame();
+        const float speed = prisoner.MainBody()->Velocity().x;
+        if (c.isPushed)
+            EXPECT_GT(speed, DraggedSpeed(prisoner, c.velocity) + 0.3f) << c.velocity.x << ", " << c.velocity.y;
+        else
+            EXPECT_NEAR(speed, DraggedSpeed(prisoner, c.velocity), 1e-3f) << c.velocity.x << ", " << c.velocity.y;
+        EXPECT_EQ(prisoner.MainCollider()->Material(), prisoner.WalkingSetup().dynamicPhysicsMaterial);
+    }
+}
+
+TEST(Walking, ThePushEasesToEachEndInTheShareOfItsRangeStillToGo)
+{
+    Breakout game(kHall);
+    DirectableCharacter& prisoner = game.Member();
+    const DirectableCharacter::Walking& walking = prisoner.WalkingSetup();
+    const float min = walking.forceFactorRange.MinValue();
+    const float max = walking.forceFactorRange.MaxValue();
+    const auto secondsTo = [&](float end) {
+        const float start = Time::GameTime();
+        game.Until(
+            "the end of the ramp", [&] { return std::abs(prisoner.ForceFactor() - end) < 1e-5f; }, 2);
+        return Time::GameTime() - start;
+    };
+    game.Open();
+    game.Until("the walk along the hall", [&] { return prisoner.Position().x > 8 && prisoner.IsRunning(); });
+    ASSERT_EQ(prisoner.ForceFactor(), max);
+
+    prisoner.SetIsMoveAllowed(false);
+    EXPECT_NEAR(secondsTo(min), (max - min) * walking.forceApplyingDuration * (max - min), 1.5f * Time::kFixedStep);
+
+    // Held again part of the way up, it comes down from where it got to.
+    prisoner.SetIsMoveAllowed(true);
+    game.session.RunSeconds(0.15f);
+    const float reached = prisoner.ForceFactor();
+    EXPECT_GT(reached, min + 0.1f);
+    EXPECT_LT(reached, max - 0.1f);
+    prisoner.SetIsMoveAllowed(false);
+    EXPECT_NEAR(secondsTo(min), (reached - min) * walking.forceApplyingDuration * (max - min), 1.5f * Time::kFixedStep);
+    EXPECT_EQ(prisoner.MainCollider()->Material(), walking.staticPhysicsMaterial);
+}
+
+// No way counts as a turn for one who faces left, so he stands stock still; one who faces right just coasts.
+TEST(Walking, APrisonerWithNoWayToGoIsNeverPushedAndStopsDeadIfHeFacedLeft)
+{
+    Breakout game(fmt::format(R"({}, "objects": [{{"kind": "changer", "at": [15, -8]}}])", kHall),
+                  Breakout::Party::Four);
+    game.Open();
+    const auto walker = [&](DirectionType direction) -> DirectableCharacter* {
+        for (size_t i = 0; i < game.MemberCount(); ++i)
+            if (DirectableCharacter& member = game.Member(i);
+                member.Direction() == direction && member.IsRunning() && member.Position().x < 13)
+                return &member;
+        return nullptr;
+    };
+    game.Until("one turned and one still coming",
+               [&] { return walker(DirectionType::Left) && walker(DirectionType::Right); });
+    DirectableCharacter& leftward = *walker(DirectionType::Left);
+    DirectableCharacter& rightward = *walker(DirectionType::Right);
+    ASSERT_LT(leftward.MainBody()->Velocity().x, -4);
+    ASSERT_GT(rightward.MainBody()->Velocity().x, 4);
+
+    leftward.ChangeDirection(DirectionType::None);
+    rightward.ChangeDirection(DirectionType::None);
+    for (int frame = 0; frame < 30; ++frame) {
+        const Vec2 coasting = rightward.MainBody()->Velocity();
+        game.session.RunFrame();
+        EXPECT_EQ(leftward.MainBody()->Velocity().x, 0) << frame;
+        EXPECT_LE(rightward.MainBody()->Velocity().x, DraggedSpeed(rightward, coasting) + 1e-3f) << frame;
+    }
+    EXPECT_NEAR(leftward.GetTransform().Forward().x, -1, 1e-4f);
+    EXPECT_NEAR(rightward.GetTransform().Forward().x, 1, 1e-4f);
 }
 
 TEST(Walking, AFreshlyDugSlopeAcrossTwoSeamsNeverSlowsAPrisoner)
