@@ -1,4 +1,5 @@
 #include "game/level/characters/CharacterAnimationController.h"
+#include "game/level/objects/explosives/Bomb.h"
 #include "game/shell/state/GameStatistics.h"
 #include "tests/game/level/characters/Breakout.h"
 
@@ -351,6 +352,30 @@ TEST(Carrying, APrisonerCarriesTheBombItTouchesUntilItBlowsAndIsUnhurt)
     game.Until(
         "the drop into the crater", [&] { return prisoner.Position().y < -9; }, 2);
     EXPECT_FALSE(prisoner.IsDead());
+}
+
+// Followers walk through their carrier, and so into the bomb in his hands.
+TEST(Carrying, ABombHasOneCarrierThoughTheWholeGroupRunsIntoIt)
+{
+    Breakout game(fmt::format(R"({}, "objects": [{{"kind": "bomb", "at": [9, -8], "fuse": 4}},
+                                                 {{"kind": "changer", "at": [15, -8]}}])",
+                              kHall),
+                  Breakout::Party::Four);
+    game.Open();
+    const auto carriers = [&] {
+        std::vector<const BaseCharacter*> carrying;
+        for (const BaseCharacter* member : game.Group().Characters())
+            if (member->AnimationController()->IsCarrying())
+                carrying.push_back(member);
+        return carrying;
+    };
+    game.Until("the pick-up", [&] { return !carriers().empty(); });
+    const Transform& bomb = SceneObject::FindFirst<Bomb>()->GetTransform();
+    for (int frame = 0; frame < 150; ++frame) {
+        ASSERT_EQ(carriers().size(), 1u) << frame;
+        ASSERT_EQ(bomb.GetObject().GetInParent<BaseCharacter>(), carriers().front()) << frame;
+        game.session.RunFrame();
+    }
 }
 
 } // namespace
