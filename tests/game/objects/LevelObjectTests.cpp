@@ -173,6 +173,32 @@ TEST_F(HallTest, ABouldersSquashEndsAtItsOwnHeightEvenWhenRestarted)
     EXPECT_FLOAT_EQ(height(), 1);
 }
 
+// A rock chute ends in a corner over a pit: whatever rolls down it goes over the edge.
+struct Chute {
+    const char* name;
+    float degrees;
+    float radius;
+};
+
+class ChuteTest : public HallTest, public ::testing::WithParamInterface<Chute> {};
+
+TEST_P(ChuteTest, ABoulderNeverRestsOnARockCornerOverOpenSpace)
+{
+    const float slope = std::tan(GetParam().degrees * kDegToRad);
+    Load(fmt::format(R"({{"kind": "boulder", "at": [9.5, {}], "radius": {}}})", kFloor + 4.5f * slope,
+                     GetParam().radius),
+         14, fmt::format(R"(, {{"poly": [[8, {}], [14, {}], [14, -13], [8, -13]]}})", kFloor + 6 * slope, kFloor),
+         fmt::format(R"(, {{"tunnel": [[8, {}], [14, {}]], "width": {}}}, {{"box": [14, -20, 18, -6]}})",
+                     kFloor + 6 * slope + GetParam().radius, kFloor + GetParam().radius, 2 * GetParam().radius + 1));
+    session.RunSeconds(5);
+    const Vec3 rest = All<DynamicObstacle>().at(0)->GetTransform().Position();
+    EXPECT_LT(rest.y, kFloor - 5) << "at " << rest.x << ", " << rest.y;
+}
+
+const Chute kChutes[] = {{"Gentle", 15, 1.3f}, {"Steep", 30, 1.5f}, {"Small", 30, 0.8f}, {"Steeper", 45, 1}};
+INSTANTIATE_TEST_SUITE_P(Boulders, ChuteTest, ::testing::ValuesIn(kChutes),
+                         [](const auto& info) { return info.param.name; });
+
 TEST_F(HallTest, ALaserArmsABombWhoseNeighbourFollowsAfterItsOwnFuse)
 {
     Load(R"({"kind": "bomb", "at": [12, -12], "fuse": 1}, {"kind": "bomb", "at": [15, -12], "fuse": 2},
