@@ -307,6 +307,27 @@ TEST(Group, ASitterJoinsOnceWhenAMemberComesNearAndNotForAnotherSitter)
     ExpectAnOrderlyQueue(game);
 }
 
+struct Bunk {
+    float x;
+    bool isWoken;
+};
+
+class Waking : public testing::TestWithParam<Bunk> {};
+
+// The prisoner stops before a step that he cannot take, with a friend asleep on top of it.
+TEST_P(Waking, ASitterWakesForAMemberWhoStopsBesideHimButNotFromAcrossTheRoom)
+{
+    Breakout game(fmt::format(R"({}, "rock": [{{"box": [11, -9, 18, -7]}}],
+                                 "objects": [{{"kind": "prisoner", "at": [{}, -7]}}])",
+                              kHall, GetParam().x));
+    game.Open();
+    game.session.RunSeconds(6);
+    EXPECT_LT(game.Member().Position().x, 10.5f);
+    EXPECT_EQ(game.MemberCount() == 2, GetParam().isWoken) << GetParam().x - game.Member().Position().x << " apart";
+}
+
+INSTANTIATE_TEST_SUITE_P(Group, Waking, testing::Values(Bunk{12.2f, true}, Bunk{12.7f, true}, Bunk{14.5f, false}));
+
 TEST(Group, TheMainCharacterFollowsTheFingerAndPassesOnAtADeath)
 {
     Breakout game(kHall, Breakout::Party::Four);
