@@ -14,12 +14,12 @@ using level::DirectionType;
 
 /// Fans and trampolines sit in a pit of this size, with their tops a little proud of the floor.
 constexpr Vec2 kPit{3, 1};
-constexpr float kProud = 0.08f;
 constexpr float kPrisonerGravity = -Physics2D::kGravity * kLooseGravityScale;
 
+/// Flush with the floor around it: a swimmer, with half the push, is stopped by the least lip.
 BoxCollider2D& AddPitCollider(SceneObject& object)
 {
-    return object.Add<BoxCollider2D>({.size = kPit, .offset = {0, kProud - kPit.y / 2}, .material = {0.05f}});
+    return object.Add<BoxCollider2D>({.size = kPit, .offset = {0, -kPit.y / 2}, .material = {0.05f}});
 }
 
 Outline ArrowOutline()
