@@ -14,12 +14,20 @@ using level::DirectionType;
 
 /// Fans and trampolines sit in a pit of this size, with their tops a little proud of the floor.
 constexpr Vec2 kPit{3, 1};
+constexpr float kProud = 0.08f;
 constexpr float kPrisonerGravity = -Physics2D::kGravity * kLooseGravityScale;
 
-/// Flush with the floor around it: a swimmer, with half the push, is stopped by the least lip.
+/// A little proud of the floor, so that a ray from above meets it first, with a ramp up to it at each side: a swimmer,
+/// with half the push, is stopped by the least lip.
 BoxCollider2D& AddPitCollider(SceneObject& object)
 {
-    return object.Add<BoxCollider2D>({.size = kPit, .offset = {0, -kPit.y / 2}, .material = {0.05f}});
+    constexpr float kRamp = 0.4f;
+    constexpr float kEdge = kPit.x / 2;
+    SceneObject& ramps = object.AddChild("Ramps");
+    ramps.SetLayer(object.Layer());
+    ramps.Add<PolygonCollider2D>({.paths = {{{-kEdge - kRamp, 0}, {-kEdge, 0}, {-kEdge, kProud}},
+                                            {{kEdge, 0}, {kEdge + kRamp, 0}, {kEdge, kProud}}}});
+    return object.Add<BoxCollider2D>({.size = kPit, .offset = {0, kProud - kPit.y / 2}, .material = {0.05f}});
 }
 
 Outline ArrowOutline()

@@ -280,7 +280,7 @@ TEST(Swimming, APrisonerSwimsAtHalfPaceAndDropsOutWhenTheBottomIsDugAway)
 }
 
 // Half the push cannot lift a swimmer's keel over the smallest lip from a stand, as when he has waited behind one who
-// was lifted away, so the top of a sunk fan lies flush with the floor around it.
+// was lifted away, so the top of a sunk fan has a ramp up to it.
 TEST(Swimming, ASwimmerWhoWaitedAtTheEdgeOfASunkFanGoesOnToIt)
 {
     Breakout game(R"("depth": 24, "holes": [{"box": [3, -6, 9, -3]}],
