@@ -174,7 +174,7 @@ void BuildPrisoner(SceneObject& root)
         .mainCollider = &collider,
         .groundCheckersController = &Probe(root, "GroundProbe", {0, 0.1f, 0}, 0.45f, kFooting),
         .joinGroupChecker = &root.AddChild("JoinChecker", {0, 0.9f, 0})
-                                 .Add<JoinGroupChecker>({.radius = 1.5f, .layerMask = kPrisoners}),
+                                 .Add<JoinGroupChecker>({.radius = 1.9f, .layerMask = kPrisoners}),
         .characterAnimationController = &animation,
         .runAnimationSpeedCurve = Curve::Linear({{0.03f, 0}, {0.25f, 0.7f}, {0.6f, 1}}),
         .swimAnimationSpeedCurve = Curve::Linear({{0.02f, 0}, {0.25f, 1}}),

@@ -150,7 +150,7 @@ void BaseCharacter::ProcessTriggerExit2D(CollisionReporter&, Collider2D& collide
 void BaseCharacter::ProcessCollisionEnter2D(CollisionReporter&, const Collision2D& collisionInfo)
 {
     Bomb* bomb = collisionInfo.other.GetObject().Get<Bomb>();
-    // Two prisoners can reach a bomb in the same step; the first keeps it.
+    // A bomb in someone's hands stays there, though those who walk through him touch it too: else two would hold it.
     if (!bomb || setup_.carryingBehaviour->HasObject() || bomb->GetObject().GetInParent<BaseCharacter>())
         return;
     bomb->OnDetonatingStarted.Subscribe(this, &BaseCharacter::DetonatingObject_OnDetonatingStarted);

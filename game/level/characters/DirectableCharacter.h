@@ -34,6 +34,9 @@ public:
     Vec2 CurrentDirection() const { return ToVector(directionType_); }
     void ChangeDirection(DirectionType direction) { directionType_ = direction; }
 
+    const Walking& WalkingSetup() const { return walking_; }
+    /// Where the push stands on its way between the ends of `forceFactorRange`.
+    float ForceFactor() const { return forceFactor_; }
     /// Scales the push; a liquid lowers it.
     float ForceAffect() const { return forceAffect_; }
     void SetForceAffect(float factor) { forceAffect_ = factor; }

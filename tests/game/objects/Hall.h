@@ -23,12 +23,14 @@ protected:
 
     void TearDown() override { EXPECT_EQ(session.Errors(), std::vector<std::string>()); }
 
-    void Load(std::string_view objects, float hallEnd = 35)
+    /// `rock` and `holes` are further shapes of the level, each after a comma.
+    void Load(std::string_view objects, float hallEnd = 35, std::string_view rock = "", std::string_view holes = "")
     {
         const auto file = folder.Path() / "hall.json";
         std::ofstream(file) << fmt::format(R"({{"name": "Hall", "idea": "", "width": 36, "depth": 26, "objects": [{}],
-            "holes": [{{"box": [3, -12, {}, -8.5]}}, {{"box": [31, -22, 35, -8.5]}}]}})",
-                                           objects, hallEnd);
+            "rock": [{{"box": [0, -26, 1, -25]}}{}],
+            "holes": [{{"box": [3, -12, {}, -8.5]}}, {{"box": [31, -22, 35, -8.5]}}{}]}})",
+                                           objects, rock, hallEnd, holes);
         session.Do("set consent none");
         tools::PlaceLevel(file);
         player.Start(0);

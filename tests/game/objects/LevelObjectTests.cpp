@@ -123,6 +123,11 @@ TEST_F(HallTest, ACarriedBombBreaksWhatBlocksTheWayAndHurtsNobody)
 {
     Play(R"({"kind": "bomb", "at": [12, -12], "fuse": 2.5}, {"kind": "wall", "at": [20, -12]},
             {"kind": "box", "at": [22.5, -12]}, {"kind": "boulder", "at": [19, -8], "radius": 1})");
+    // The level's rock is a static obstacle too, but it has no pieces.
+    const auto walls = All<StaticObstacle>();
+    const auto wallIt = std::ranges::find_if(walls, &StaticObstacle::FractureAnchor);
+    ASSERT_NE(wallIt, walls.end());
+    const Ref<StaticObstacle> wall = *wallIt;
     Until([] { return All<Bomb>().at(0)->GetTransform().Position().x > 18; });
     Until([] { return All<Bomb>().empty(); });
 
@@ -131,7 +136,7 @@ TEST_F(HallTest, ACarriedBombBreaksWhatBlocksTheWayAndHurtsNobody)
     EXPECT_FALSE(IsGroundAt({Leader().x, kFloor - 0.5f}));
     session.RunSeconds(1);
     // The boulder broke after the wall, and its debris took the place of the wall's.
-    EXPECT_FALSE(ShowsDebris(*All<StaticObstacle>().at(0)));
+    EXPECT_FALSE(wall);
     EXPECT_TRUE(ShowsDebris(*All<DynamicObstacle>().at(0)));
     EXPECT_FALSE(All<BaseCharacter>().at(0)->IsDead());
     session.RunSeconds(1.5f);
@@ -167,6 +172,32 @@ TEST_F(HallTest, ABouldersSquashEndsAtItsOwnHeightEvenWhenRestarted)
     Until([&] { return !boulder.IsAnimating(); });
     EXPECT_FLOAT_EQ(height(), 1);
 }
+
+// A rock chute ends in a corner over a pit: whatever rolls down it goes over the edge.
+struct Chute {
+    const char* name;
+    float degrees;
+    float radius;
+};
+
+class ChuteTest : public HallTest, public ::testing::WithParamInterface<Chute> {};
+
+TEST_P(ChuteTest, ABoulderNeverRestsOnARockCornerOverOpenSpace)
+{
+    const float slope = std::tan(GetParam().degrees * kDegToRad);
+    Load(fmt::format(R"({{"kind": "boulder", "at": [9.5, {}], "radius": {}}})", kFloor + 4.5f * slope,
+                     GetParam().radius),
+         14, fmt::format(R"(, {{"poly": [[8, {}], [14, {}], [14, -13], [8, -13]]}})", kFloor + 6 * slope, kFloor),
+         fmt::format(R"(, {{"tunnel": [[8, {}], [14, {}]], "width": {}}}, {{"box": [14, -20, 18, -6]}})",
+                     kFloor + 6 * slope + GetParam().radius, kFloor + GetParam().radius, 2 * GetParam().radius + 1));
+    session.RunSeconds(5);
+    const Vec3 rest = All<DynamicObstacle>().at(0)->GetTransform().Position();
+    EXPECT_LT(rest.y, kFloor - 5) << "at " << rest.x << ", " << rest.y;
+}
+
+const Chute kChutes[] = {{"Gentle", 15, 1.3f}, {"Steep", 30, 1.5f}, {"Small", 30, 0.8f}, {"Steeper", 45, 1}};
+INSTANTIATE_TEST_SUITE_P(Boulders, ChuteTest, ::testing::ValuesIn(kChutes),
+                         [](const auto& info) { return info.param.name; });
 
 TEST_F(HallTest, ALaserArmsABombWhoseNeighbourFollowsAfterItsOwnFuse)
 {

@@ -10,6 +10,8 @@ struct GroundShape {
     /// Level fields after the hall's depth.
     std::string fields;
     bool isPassed;
+    /// It has passed once it stands beyond this x and below this y.
+    Vec2 beyond{14, 0};
 };
 
 std::string Hall(std::string_view rock, std::string_view holes = "")
@@ -55,6 +57,27 @@ GroundShape Stroke(std::string name, std::string_view points, bool isPassed, std
             isPassed};
 }
 
+/// The floor ends at x = 10 in a pit 3 deep and `width` wide, whose far side rises to the roof.
+GroundShape PitAtALedgesEnd(float width, bool isPassed)
+{
+    return {fmt::format("pit_{:.0f}cm_at_a_ledges_end", width * 100),
+            fmt::format(R"("holes": [{{"box": [2, -8, 10.5, -2.5]}}, {{"box": [10, -11, {}, -2.5]}}], "rock": [])",
+                        10 + width),
+            isPassed,
+            {10, -10.5}};
+}
+
+/// A shaft down the face of a rock wall whose foot is at the given height, then a slope down under it.
+GroundShape RockFoot(float foot, bool isPassed)
+{
+    return {fmt::format("under_a_rock_foot_at_{:.0f}cm", -foot * 100),
+            fmt::format(R"("holes": [{{"tunnel": [[5, -1], [5, -6.4], [8.5, -7], [8.5, -10], [14, -15], [17, -15]]}}],
+                           "rock": [{{"box": [9.3, {}, 18, -5]}}])",
+                        foot),
+            isPassed,
+            {14, -15}};
+}
+
 std::vector<GroundShape> Shapes()
 {
     return {
@@ -88,6 +111,20 @@ std::vector<GroundShape> Shapes()
         Stroke("rock_lip", "[5, -1], [5, -6.2], [16, -6.2]", true, R"({"box": [11, -9, 18, -7.2]})"),
         // A dab beside the way, as where a prisoner is dug free from beside a cot.
         Stroke("dab", "[5, -1], [5, -6.4], [16, -6.4]", true, "", R"(, {"circle": [10, -8, 1]})"),
+        PitAtALedgesEnd(1.2f, false),
+        PitAtALedgesEnd(1.7f, true),
+        PitAtALedgesEnd(2.2f, true),
+        PitAtALedgesEnd(3.2f, true),
+        // A tunnel drawn on a little higher than the one before leaves a rounded step of earth.
+        Stroke("earth_step", "[5, -1], [5, -6.4], [10.5, -6.4]", true, "",
+               R"(, {"tunnel": [[10.5, -5.63], [16, -5.63]]})"),
+        // A tunnel drawn along a stone shelf that slopes down, its roof as low over the shelf as a finger leaves it.
+        Stroke("along_a_stone_shelf", "[5, -1], [5, -7], [9, -8.2], [13, -9.1], [16, -9.6]", true,
+               R"({"ledge": [[3, -7.6], [13, -9.6]], "thickness": 1.5})"),
+        // A shaft dug down the side of a rock wall, and on down under its foot, which leaves 2.5, 1.8 and 1.4 across.
+        RockFoot(-9.5f, true),
+        RockFoot(-10.5f, false),
+        RockFoot(-11, false),
     };
 }
 
@@ -100,7 +137,8 @@ TEST_P(Ground, APrisonerWalksOverWhatAFingerLeavesButNotPastWallsAndTallSteps)
     game.Open();
     game.session.RunSeconds(9);
     const Vec3 rest = prisoner.Position();
-    EXPECT_EQ(rest.x > 14, GetParam().isPassed) << "stood at " << rest.x << ", " << rest.y;
+    const Vec2 beyond = GetParam().beyond;
+    EXPECT_EQ(rest.x > beyond.x && rest.y < beyond.y, GetParam().isPassed) << "stood at " << rest.x << ", " << rest.y;
 
     // Wherever it comes to a stand, it stands still.
     for (int frame = 0; frame < 60; ++frame) {

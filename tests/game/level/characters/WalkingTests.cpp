@@ -1,4 +1,6 @@
 #include "game/level/characters/CharacterAnimationController.h"
+#include "game/level/objects/explosives/Bomb.h"
+#include "game/shell/state/GameStatistics.h"
 #include "tests/game/level/characters/Breakout.h"
 
 namespace tests {
@@ -47,6 +49,105 @@ TEST(Walking, APrisonerFallsLandsAndRunsAtItsPaceToTheWall)
     game.session.RunSeconds(2);
     EXPECT_NEAR(prisoner.Position().x, 16.35f, 0.25f);
     ExpectAnOrderlyQueue(game);
+}
+
+/// The horizontal speed that one physics step leaves of `velocity` on a level floor, by drag alone.
+float DraggedSpeed(const BaseCharacter& prisoner, Vec2 velocity)
+{
+    return velocity.x * (1 - prisoner.MainBody()->LinearDamping().x * Time::kFixedStep);
+}
+
+TEST(Walking, NoPushReachesAPrisonerAtOrAboveTopSpeedYetHeWalksWithoutFriction)
+{
+    struct Case {
+        Vec2 velocity;
+        bool isPushed;
+    };
+    Breakout game(kHall);
+    const float top = game::shell::GameStats().CharacterMaxMovementSpeed();
+    // Speed counts both axes, so one who falls fast is not pushed either.
+    const Case cases[] = {{{top - 0.05f, 0}, true}, {{top, 0}, false}, {{top + 1, 0}, false}, {{3, -top}, false}};
+    DirectableCharacter& prisoner = game.Member();
+    game.Open();
+    game.Until("the walk along the hall", [&] { return prisoner.Position().x > 8 && prisoner.IsRunning(); });
+    for (const Case& c : cases) {
+        // From a stand, in the gripping material.
+        prisoner.SetIsMoveAllowed(false);
+        game.session.RunFrame();
+        ASSERT_EQ(prisoner.MainCollider()->Material(), prisoner.WalkingSetup().staticPhysicsMaterial);
+        prisoner.SetIsMoveAllowed(true);
+        prisoner.MainBody()->SetVelocity(c.velocity);
+        game.session.RunFrame();
+        const float speed = prisoner.MainBody()->Velocity().x;
+        if (c.isPushed)
+            EXPECT_GT(speed, DraggedSpeed(prisoner, c.velocity) + 0.3f) << c.velocity.x << ", " << c.velocity.y;
+        else
+            EXPECT_NEAR(speed, DraggedSpeed(prisoner, c.velocity), 1e-3f) << c.velocity.x << ", " << c.velocity.y;
+        EXPECT_EQ(prisoner.MainCollider()->Material(), prisoner.WalkingSetup().dynamicPhysicsMaterial);
+    }
+}
+
+TEST(Walking, ThePushEasesToEachEndInTheShareOfItsRangeStillToGo)
+{
+    Breakout game(kHall);
+    DirectableCharacter& prisoner = game.Member();
+    const DirectableCharacter::Walking& walking = prisoner.WalkingSetup();
+    const float min = walking.forceFactorRange.MinValue();
+    const float max = walking.forceFactorRange.MaxValue();
+    const auto secondsTo = [&](float end) {
+        const float start = Time::GameTime();
+        game.Until(
+            "the end of the ramp", [&] { return std::abs(prisoner.ForceFactor() - end) < 1e-5f; }, 2);
+        return Time::GameTime() - start;
+    };
+    game.Open();
+    game.Until("the walk along the hall", [&] { return prisoner.Position().x > 8 && prisoner.IsRunning(); });
+    ASSERT_EQ(prisoner.ForceFactor(), max);
+
+    prisoner.SetIsMoveAllowed(false);
+    EXPECT_NEAR(secondsTo(min), (max - min) * walking.forceApplyingDuration * (max - min), 1.5f * Time::kFixedStep);
+
+    // Held again part of the way up, it comes down from where it got to.
+    prisoner.SetIsMoveAllowed(true);
+    game.session.RunSeconds(0.15f);
+    const float reached = prisoner.ForceFactor();
+    EXPECT_GT(reached, min + 0.1f);
+    EXPECT_LT(reached, max - 0.1f);
+    prisoner.SetIsMoveAllowed(false);
+    EXPECT_NEAR(secondsTo(min), (reached - min) * walking.forceApplyingDuration * (max - min), 1.5f * Time::kFixedStep);
+    EXPECT_EQ(prisoner.MainCollider()->Material(), walking.staticPhysicsMaterial);
+}
+
+// No way counts as a turn for one who faces left, so he stands stock still; one who faces right just coasts.
+TEST(Walking, APrisonerWithNoWayToGoIsNeverPushedAndStopsDeadIfHeFacedLeft)
+{
+    Breakout game(fmt::format(R"({}, "objects": [{{"kind": "changer", "at": [15, -8]}}])", kHall),
+                  Breakout::Party::Four);
+    game.Open();
+    const auto walker = [&](DirectionType direction) -> DirectableCharacter* {
+        for (size_t i = 0; i < game.MemberCount(); ++i)
+            if (DirectableCharacter& member = game.Member(i);
+                member.Direction() == direction && member.IsRunning() && member.Position().x < 13)
+                return &member;
+        return nullptr;
+    };
+    game.Until("one turned and one still coming",
+               [&] { return walker(DirectionType::Left) && walker(DirectionType::Right); });
+    DirectableCharacter& leftward = *walker(DirectionType::Left);
+    DirectableCharacter& rightward = *walker(DirectionType::Right);
+    ASSERT_LT(leftward.MainBody()->Velocity().x, -4);
+    ASSERT_GT(rightward.MainBody()->Velocity().x, 4);
+
+    leftward.ChangeDirection(DirectionType::None);
+    rightward.ChangeDirection(DirectionType::None);
+    for (int frame = 0; frame < 30; ++frame) {
+        const Vec2 coasting = rightward.MainBody()->Velocity();
+        game.session.RunFrame();
+        EXPECT_EQ(leftward.MainBody()->Velocity().x, 0) << frame;
+        EXPECT_LE(rightward.MainBody()->Velocity().x, DraggedSpeed(rightward, coasting) + 1e-3f) << frame;
+    }
+    EXPECT_NEAR(leftward.GetTransform().Forward().x, -1, 1e-4f);
+    EXPECT_NEAR(rightward.GetTransform().Forward().x, 1, 1e-4f);
 }
 
 TEST(Walking, AFreshlyDugSlopeAcrossTwoSeamsNeverSlowsAPrisoner)
@@ -178,6 +279,26 @@ TEST(Swimming, APrisonerSwimsAtHalfPaceAndDropsOutWhenTheBottomIsDugAway)
     EXPECT_EQ(prisoner.ForceAffect(), 1);
 }
 
+// Half the push cannot lift a swimmer's keel over the smallest lip from a stand, as when he has waited behind one who
+// was lifted away, so the top of a sunk fan has a ramp up to it.
+TEST(Swimming, ASwimmerWhoWaitedAtTheEdgeOfASunkFanGoesOnToIt)
+{
+    Breakout game(R"("depth": 24, "holes": [{"box": [3, -6, 9, -3]}],
+                     "rock": [{"box": [7, -11, 13, -10]}, {"box": [13, -12, 17, -11]}],
+                     "objects": [{"kind": "water", "at": [12, -6], "width": 8, "depth": 4},
+                                 {"kind": "fan", "at": [14.5, -10], "height": 7},
+                                 {"kind": "stopper", "at": [15.1, -10]}])");
+    const DirectableCharacter& prisoner = game.Member();
+    game.Open();
+    game.Until("the wait at the fan",
+               [&] { return prisoner.IsSwimming() && prisoner.Position().y < -9.5f && prisoner.Speed() < 0.01f; });
+    EXPECT_NEAR(prisoner.Position().x, 12.8f, 0.2f);
+
+    SceneObject::Find("Stopper")->SetActive(false);
+    game.Until(
+        "the ride", [&] { return prisoner.Position().y > -7; }, 6);
+}
+
 TEST(Swimming, ABriefDipNeverStartsTheSwimmingLoop)
 {
     Breakout game(R"("depth": 24, "holes": [{"box": [3, -6, 9, -3]}], "objects": [{"kind": "water", "at": [11, -6]}])");
@@ -205,6 +326,27 @@ TEST(Group, ASitterJoinsOnceWhenAMemberComesNearAndNotForAnotherSitter)
     EXPECT_EQ(game.TimesHeard("Character_voice_find_new"), 2);
     ExpectAnOrderlyQueue(game);
 }
+
+struct Bunk {
+    float x;
+    bool isWoken;
+};
+
+class Waking : public testing::TestWithParam<Bunk> {};
+
+// The prisoner stops before a step that he cannot take, with a friend asleep on top of it.
+TEST_P(Waking, ASitterWakesForAMemberWhoStopsBesideHimButNotFromAcrossTheRoom)
+{
+    Breakout game(fmt::format(R"({}, "rock": [{{"box": [11, -9, 18, -7]}}],
+                                 "objects": [{{"kind": "prisoner", "at": [{}, -7]}}])",
+                              kHall, GetParam().x));
+    game.Open();
+    game.session.RunSeconds(6);
+    EXPECT_LT(game.Member().Position().x, 10.5f);
+    EXPECT_EQ(game.MemberCount() == 2, GetParam().isWoken) << GetParam().x - game.Member().Position().x << " apart";
+}
+
+INSTANTIATE_TEST_SUITE_P(Group, Waking, testing::Values(Bunk{12.2f, true}, Bunk{12.7f, true}, Bunk{14.5f, false}));
 
 TEST(Group, TheMainCharacterFollowsTheFingerAndPassesOnAtADeath)
 {
@@ -251,6 +393,30 @@ TEST(Carrying, APrisonerCarriesTheBombItTouchesUntilItBlowsAndIsUnhurt)
     game.Until(
         "the drop into the crater", [&] { return prisoner.Position().y < -9; }, 2);
     EXPECT_FALSE(prisoner.IsDead());
+}
+
+// Followers walk through their carrier, and so into the bomb in his hands.
+TEST(Carrying, ABombHasOneCarrierThoughTheWholeGroupRunsIntoIt)
+{
+    Breakout game(fmt::format(R"({}, "objects": [{{"kind": "bomb", "at": [9, -8], "fuse": 4}},
+                                                 {{"kind": "changer", "at": [15, -8]}}])",
+                              kHall),
+                  Breakout::Party::Four);
+    game.Open();
+    const auto carriers = [&] {
+        std::vector<const BaseCharacter*> carrying;
+        for (const BaseCharacter* member : game.Group().Characters())
+            if (member->AnimationController()->IsCarrying())
+                carrying.push_back(member);
+        return carrying;
+    };
+    game.Until("the pick-up", [&] { return !carriers().empty(); });
+    const Transform& bomb = SceneObject::FindFirst<Bomb>()->GetTransform();
+    for (int frame = 0; frame < 150; ++frame) {
+        ASSERT_EQ(carriers().size(), 1u) << frame;
+        ASSERT_EQ(bomb.GetObject().GetInParent<BaseCharacter>(), carriers().front()) << frame;
+        game.session.RunFrame();
+    }
 }
 
 } // namespace
