@@ -22,7 +22,6 @@ void FingerHoldController::Initialize(const VirtualCameraData& cameraData)
     const RigFraming& framing = Rig().Framing();
     ownDeadZone_ = framing.deadZone;
     ownHardLimits_ = framing.hardLimits;
-    ownBand_ = framing.wholeOrNoneBand;
     nearer_ = 1;
     givenDistance_ = framing.distance;
     heldHeight_.reset();
@@ -37,7 +36,6 @@ void FingerHoldController::Deinitialize()
         framing.offset = *std::exchange(ownOffset_, std::nullopt);
     framing.deadZone = ownDeadZone_;
     framing.hardLimits = ownHardLimits_;
-    framing.wholeOrNoneBand = ownBand_;
     VirtualCameraComponent::Deinitialize();
 }
 
@@ -63,11 +61,9 @@ void FingerHoldController::Hold()
     const float own = OwnDistance();
     framing.deadZone = setup_.heldDeadZone;
     framing.hardLimits = setup_.heldHardLimits;
-    // The view heads for no floor's edge: what the finger reaches for stays where it is.
-    framing.wholeOrNoneBand.reset();
-    // Nor does it change its size: the rig stands as much nearer as the lens widens, or farther as a close-up comes
-    // nearer. It keeps the size of the view as it was when the finger came down, or as it is when this rig begins
-    // to hold, so that it is the same for every prisoner's rig that takes the view over.
+    // The view keeps its size: the rig stands as much nearer as the lens widens, or farther as a close-up comes
+    // nearer. It is the size of the view as it was when the finger came down, or as it is when this rig begins to
+    // hold, so that it is the same for every prisoner's rig that takes the view over.
     if (!heldHeight_) {
         heldHeight_ = ViewHeight();
         Stop();
@@ -83,7 +79,6 @@ void FingerHoldController::Release(float deltaTime)
     const float own = OwnDistance();
     heldHeight_.reset();
     framing.deadZone = ownDeadZone_;
-    framing.wholeOrNoneBand = ownBand_;
     nearer_ = 1 + (nearer_ - 1) * std::exp(-deltaTime / setup_.widening);
     if (std::abs(nearer_ - 1) < 1e-4f)
         nearer_ = 1;

@@ -5,9 +5,10 @@
 
 namespace game::level {
 
-/// Holds its rig's view still while a finger is on the glass, so that the ground stays where the finger put it. The
-/// target may then go anywhere in a wide dead zone without the rig following, the view neither heads for a floor's
-/// edge nor widens or narrows with the lens or the distance, and only a target about to leave the screen moves it.
+/// Holds its rig's view still while a finger is on the glass, so that the ground stays where the finger put it: a
+/// finger coming down stops the view where it is, the target may then go anywhere in a wide dead zone without the rig
+/// following, and the view neither widens nor narrows with the lens or the distance. Only a target about to leave the
+/// screen moves it, or a view whose lower edge lies among a floor's heights, which it leaves for the nearer end.
 /// When the last finger lifts, the rig's own framing comes back softly: the view returns to the target by the rig's
 /// dead zone and lag, its hard limits close in behind the target as it comes within them, and the view takes the size
 /// that the lens and the distance give it.
@@ -29,10 +30,9 @@ public:
     /// After the tweens of the rig's lens and distance, and before the rig moves.
     void CustomLateUpdate(float deltaTime) override;
 
+private:
     /// Whether a finger is on the glass.
     static bool IsHolding();
-
-private:
     void Hold();
     void Release(float deltaTime);
     /// The view stops where it is, at rest, however it was moving.
@@ -49,7 +49,6 @@ private:
     Setup setup_;
     Rect ownDeadZone_;
     std::optional<Rect> ownHardLimits_;
-    std::optional<Vec2> ownBand_;
     /// How much nearer than its own distance the rig stands, to keep the view's size while the lens widens or a
     /// close-up comes nearer.
     float nearer_ = 1;

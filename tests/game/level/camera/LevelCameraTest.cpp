@@ -34,14 +34,19 @@ float ShareOfHeight(Vec2 worldPoint)
 /// A shaft under the cell, and a room under it.
 constexpr std::string_view kRooms = R"("depth": 60, "holes": [{"box": [3, -6, 12, -2.5]}, {"box": [10, -46, 12, -7]}])";
 
-TEST(LevelCamera, AFallingPrisonerStaysInViewAndTheViewRestsWhereItCaughtHim)
+/// In the rooms: the prisoner drops into the room and walks to its wall, and then the floor over the shaft is opened.
+void OpenTheShaft(Breakout& game)
 {
-    Breakout game(kRooms);
     game.session.Do("dig 0.3 5 -1 5 -5");
     game.Until("in the room", [&] { return game.Member().Position().y < -5.9f && game.Member().IsGrounded(); });
     game.session.RunSeconds(3);
-
     game.session.Do("dig 0.2 11 -5.5 11 -8");
+}
+
+TEST(LevelCamera, AFallingPrisonerStaysInViewAndTheViewRestsWhereItCaughtHim)
+{
+    Breakout game(kRooms);
+    OpenTheShaft(game);
     std::vector<float> heights;
     game.Until("at the foot of the shaft", [&] {
         heights.push_back(ShareOfHeight(game.Member().Position()));
@@ -190,10 +195,7 @@ TEST(LevelCamera, APrisonerFallingPastTheHeldViewStaysOnScreenAndTheViewComesBac
     // The finger rests in the open room under the cell, where it digs nothing, while the prisoner drops down a long
     // shaft that was there before; then it lifts.
     Breakout game(kRooms);
-    game.session.Do("dig 0.3 5 -1 5 -5");
-    game.Until("in the room", [&] { return game.Member().Position().y < -5.9f && game.Member().IsGrounded(); });
-    game.session.RunSeconds(3);
-    game.session.Do("dig 0.2 11 -5.5 11 -8");
+    OpenTheShaft(game);
 
     const Camera& camera = *Game().Camera()->MainCamera();
     const auto share = [&] { return ShareOfHeight(game.Member().Position()); };
