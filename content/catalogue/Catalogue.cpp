@@ -13,12 +13,13 @@ Catalogue::Loader TemplateLoader(std::string name, Catalogue::Builder builder)
     return [name = std::move(name), builder = std::move(builder)] { return MakeTemplate(name, builder); };
 }
 
-void Link(LinkStorage& storage, const std::string& folder, const std::string& key, Catalogue::Loader loader)
+/// Registers the asset under the folder and gives its GUID: an editor links an asset by GUID, which the game turns back
+/// into the path through the GUID map.
+std::string Register(std::string_view folder, std::string_view key, Catalogue::Loader loader)
 {
-    const std::string path = folder + "/" + key;
+    const std::string path = fmt::format("{}/{}", folder, key);
     Resources::Register(path, std::move(loader));
-    // As an editor stores it: by GUID, which the game turns back into the path through the GUID map.
-    storage.Link(key, ResourceGuid(path));
+    return ResourceGuid(path);
 }
 
 } // namespace
@@ -55,12 +56,12 @@ void Catalogue::AddDisabledIcon(const CatalogueKey& key, Loader loader)
 
 void Catalogue::AddEffect(const std::string& key, Builder builder)
 {
-    Link(storages_->vfxStorage, "Effects", key, TemplateLoader(key, std::move(builder)));
+    storages_->vfxStorage.Link(key, Register("Effects", key, TemplateLoader(key, std::move(builder))));
 }
 
 void Catalogue::AddSound(const std::string& key, Loader loader)
 {
-    Link(storages_->soundsConfigsStorage, "Sounds", key, std::move(loader));
+    storages_->soundsConfigsStorage.Link(key, Register("Sounds", key, std::move(loader)));
 }
 
 void Catalogue::AddScene(CommonSceneType type, Builder builder)
@@ -75,7 +76,7 @@ void Catalogue::Add(LinkStorage* storage, std::string_view folder, const Catalog
     if (!storage)
         throw std::invalid_argument(
             fmt::format("The catalogue has no {} keyed by {}.", folder, FullTypeName(key.type)));
-    Link(*storage, fmt::format("{}/{}", folder, TypeName(key.type)), key.name, std::move(loader));
+    storage->Link(key, Register(fmt::format("{}/{}", folder, TypeName(key.type)), key.name, std::move(loader)));
 }
 
 } // namespace content

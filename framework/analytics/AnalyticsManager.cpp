@@ -24,13 +24,25 @@ void ForwardOrKeep(Entry entry, std::vector<Entry>& cache, const char* key)
     entry.SendTo(*processor);
 }
 
-/// The kept entries. A stored text that gives none is damaged (the store has logged that): it is moved to a key of
-/// its own, so that it can still be looked at and is neither read nor logged again at the next start.
+bool IsEmptyList(const std::string& text)
+{
+    try {
+        const JsonTree json = StandardJson::Parse(text);
+        const JsonTree::Array* list = json.If<JsonTree::Array>();
+        return list && list->empty();
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+/// The kept entries. A stored text that gives none, and is no empty list, is damaged (the store has logged that): it
+/// is moved to a key of its own, so that it can still be looked at and is neither read nor logged again at the next
+/// start.
 template <class Entry>
 std::vector<Entry> ReadCache(const char* key)
 {
     auto cache = CustomPlayerPrefs::GetObjectValue<std::vector<Entry>>(key);
-    if (cache.empty() && CustomPlayerPrefs::HasKey(key)) {
+    if (cache.empty() && CustomPlayerPrefs::HasKey(key) && !IsEmptyList(CustomPlayerPrefs::GetString(key))) {
         CustomPlayerPrefs::SetString(std::string(key) + "_damaged", CustomPlayerPrefs::GetString(key));
         CustomPlayerPrefs::DeleteKey(key);
     }

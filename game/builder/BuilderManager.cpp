@@ -42,7 +42,11 @@ void BuilderManager::KeepBuildingIndexInRange()
 
 std::vector<LocationType> BuilderManager::UnlockedLocations() const
 {
-    return GameStats().UnlockedLocations();
+    // A damaged save may name None, which has nothing to look up.
+    std::vector<LocationType> unlocked = GameStats().UnlockedLocations();
+    std::erase_if(unlocked,
+                  [this](LocationType location) { return !ArrayExtension::Contains(AvailableLocations(), location); });
+    return unlocked;
 }
 
 void BuilderManager::SetUnlockedLocations(const std::vector<LocationType>& locations)
@@ -67,9 +71,7 @@ LocationType BuilderManager::CurrentLocation() const
 
 const LocationInfo& BuilderManager::GetLocationInfoForLocation(LocationType location) const
 {
-    static const LocationInfo kNothingToBuild;
-    const LocationInfo* info = setup_.commonData->LocationInfos().TryGetValue(location);
-    return info ? *info : kNothingToBuild;
+    return setup_.commonData->LocationInfos()[location];
 }
 
 int BuilderManager::UnlockedBuildingsCount() const
@@ -257,7 +259,8 @@ void BuilderManager::RecalculateAllProgress()
     SetCurrentLevelProgress(0);
     for (const LocationType location : UnlockedLocations())
         ReplayProgress(location, GetLocationInfoForLocation(location).BuildingsCount());
-    ReplayProgress(CurrentLocation(), UnlockedBuildingsCount());
+    if (HasNewLocations())
+        ReplayProgress(CurrentLocation(), UnlockedBuildingsCount());
 }
 
 void BuilderManager::ReplayProgress(LocationType location, int buildingsCount)

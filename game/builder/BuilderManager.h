@@ -43,14 +43,14 @@ public:
 
     // Locations
     const std::vector<LocationType>& AvailableLocations() const { return setup_.commonData->LocationsSequence(); }
-    /// Those in which everything is built.
+    /// Those in which everything is built; only locations of the sequence.
     std::vector<LocationType> UnlockedLocations() const;
     void SetUnlockedLocations(const std::vector<LocationType>& locations);
     std::vector<LocationType> LockedLocations() const;
     bool HasNewLocations() const { return !LockedLocations().empty(); }
     /// None when everything is built.
     LocationType CurrentLocation() const;
-    /// Without buildings for a location that has no entry, such as None.
+    /// A location without an entry, such as None, is a `KeyNotFoundError`.
     const LocationInfo& GetLocationInfoForLocation(LocationType location) const;
     const LocationInfo& CurrentLocationInfo() const { return GetLocationInfoForLocation(CurrentLocation()); }
 

@@ -5,19 +5,16 @@
 
 namespace game::ui {
 
-void CanvasHelper::OnCreate()
-{
-    if (!lastSafeArea_)
-        lastSafeArea_ = Screen::SafeArea();
-}
-
 void CanvasHelper::OnStart()
 {
     if (!setup_.safeAreaTransform)
         return;
-    // In fractions of the part of the screen that this helper's canvas covers.
+    // In fractions of the part of the screen that this helper's canvas covers. The uncovered part is measured now
+    // rather than kept from the first helper: a window resized since then would otherwise squeeze the child into a
+    // corner of it, or stretch it past its edges.
+    const Rect safeArea = Screen::SafeArea();
     const Vec2 canvasSize = Ref<Canvas>(GetObject().Get<Canvas>())->PixelRect().Size();
-    setup_.safeAreaTransform->SetAnchors(lastSafeArea_->Min() / canvasSize, lastSafeArea_->Max() / canvasSize);
+    setup_.safeAreaTransform->SetAnchors(safeArea.Min() / canvasSize, safeArea.Max() / canvasSize);
 }
 
 } // namespace game::ui

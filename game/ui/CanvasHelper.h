@@ -5,8 +5,8 @@
 
 namespace game::ui {
 
-/// Fits one child of its canvas to the part of the screen that no notch or system bar covers, once, at its start. It
-/// sits on the canvas's own object.
+/// Fits one child of its canvas to the part of the screen that no notch or system bar covers, once, at its start, as
+/// that part is then. It sits on the canvas's own object.
 class CanvasHelper final : public Component {
 public:
     struct Setup {
@@ -16,11 +16,7 @@ public:
     explicit CanvasHelper(Setup setup) : setup_(std::move(setup)) {}
 
 private:
-    void OnCreate() override;
     void OnStart() override;
-
-    /// The uncovered part of the screen in pixels, as it was when the first helper was made.
-    static inline std::optional<Rect> lastSafeArea_;
 
     Setup setup_;
 };

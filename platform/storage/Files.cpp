@@ -1,14 +1,18 @@
 #include "platform/storage/Files.h"
 
+#include "platform/core/Log.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
 
@@ -91,24 +95,41 @@ void Files::SetDataFolder(fs::path folder)
     chosenDataFolder = fs::absolute(folder);
 }
 
-bool Files::LockDataFolder()
+Files::FolderLock Files::LockDataFolder()
 {
+    using Outcome = FolderLock::Outcome;
     const fs::path folder = DataFolder();
-    std::error_code error;
-    fs::create_directories(folder, error);
+    std::error_code folderError;
+    fs::create_directories(folder, folderError);
     const fs::path file = folder / "lock";
-    const int descriptor = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    if (descriptor < 0)
-        return false;
+    // Whatever stands in the lock file's place, opening it must not wait.
+    constexpr int kFlags = O_CLOEXEC | O_NONBLOCK | O_NOCTTY;
+    int descriptor = ::open(file.c_str(), O_RDWR | O_CREAT | kFlags, 0644);
+    const bool isWritable = descriptor >= 0;
+    if (!isWritable) {
+        const std::string cause = folderError ? folderError.message() : std::strerror(errno);
+        // Taking the lock needs no write access, so a lock file of another user's, or on a read-only disk, serves.
+        descriptor = ::open(file.c_str(), O_RDONLY | kFlags);
+        if (descriptor < 0 && (errno == ENOENT || errno == ENOTDIR)) {
+            FolderLock lock{Outcome::Unwritable, fmt::format("{} cannot be written ({})", folder.string(), cause)};
+            Log::Warning("{}; the game plays on without a lock and saves nothing there", lock.problem);
+            return lock;
+        }
+        if (descriptor < 0)
+            return {Outcome::Failed, fmt::format("{} cannot be opened ({})", file.string(), std::strerror(errno))};
+    }
     // The kernel lets go of the lock however the process ends, so a killed game never leaves its folder locked.
     if (::flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
+        const int error = errno;
         ::close(descriptor);
-        return false;
+        if (error == EWOULDBLOCK)
+            return {Outcome::Busy, fmt::format("another game is using {}", folder.string())};
+        return {Outcome::Failed, fmt::format("{} cannot be locked ({})", file.string(), std::strerror(error))};
     }
     const std::string process = std::to_string(::getpid()) + "\n";
-    if (::ftruncate(descriptor, 0) == 0) [[maybe_unused]]
+    if (isWritable && ::ftruncate(descriptor, 0) == 0) [[maybe_unused]]
         const ssize_t written = ::write(descriptor, process.data(), process.size());
-    return true; // The descriptor stays open for as long as the process runs.
+    return {Outcome::Held, {}}; // The descriptor stays open for as long as the process runs.
 }
 
 fs::path Files::CacheFolder()
@@ -139,9 +160,21 @@ std::vector<std::string> Files::ListAssets(const fs::path& folder, std::string_v
 
 std::optional<std::string> Files::Read(const fs::path& path, std::size_t largest)
 {
-    const File file(std::fopen(path.c_str(), "rbe"), std::fclose);
-    if (!file)
+    // Without blocking, so that a named pipe in a file's place cannot stop whoever reads it; and only a file, since
+    // a pipe or a device is no file that anything wrote.
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0)
         return std::nullopt;
+    struct stat kind {};
+    if (::fstat(descriptor, &kind) != 0 || !S_ISREG(kind.st_mode)) {
+        ::close(descriptor);
+        return std::nullopt;
+    }
+    const File file(::fdopen(descriptor, "rb"), std::fclose);
+    if (!file) {
+        ::close(descriptor);
+        return std::nullopt;
+    }
     std::string bytes;
     char buffer[1 << 14];
     while (const size_t count = std::fread(buffer, 1, sizeof buffer, file.get())) {

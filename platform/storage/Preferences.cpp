@@ -2,7 +2,6 @@
 
 #include "platform/core/Log.h"
 #include "platform/storage/Files.h"
-#include "platform/storage/Json.h"
 
 #include <nlohmann/json.hpp>
 
@@ -25,24 +24,41 @@ fs::path PreviousFile()
     return Files::DataFolder() / "preferences.previous.json";
 }
 
-/// Far more than any game writes; a larger file is damaged, or no file at all (a link to a device).
+/// Far more than any game writes; a larger file is damaged.
 constexpr std::size_t kLargestFile = std::size_t{16} << 20;
 
-std::optional<JsonValue> ParseStore(const std::string& text)
+/// Keys in a sorted map, so that finding one takes the same short time however many there are.
+using Values = nlohmann::json;
+
+/// What a file holds: the values of the kinds that the store writes, and whether there was anything else.
+struct Contents {
+    Values values;
+    bool isWhole = true;
+};
+
+std::optional<Contents> ParseStore(const std::string& text)
 {
+    Contents contents;
     // The store is flat; whatever is nested is dropped as it is read.
-    const auto isFlat = [](int depth, JsonValue::parse_event_t event, JsonValue&) {
-        using Kind = JsonValue::parse_event_t;
-        return depth == 0 || (event != Kind::object_start && event != Kind::array_start);
+    const auto isFlat = [&](int depth, Values::parse_event_t event, Values&) {
+        using Kind = Values::parse_event_t;
+        if (depth == 0 || (event != Kind::object_start && event != Kind::array_start))
+            return true;
+        contents.isWhole = false;
+        return false;
     };
-    JsonValue values = JsonValue::parse(text, isFlat, false);
-    if (!values.is_object())
+    contents.values = Values::parse(text, isFlat, false);
+    if (!contents.values.is_object())
         return std::nullopt;
-    JsonValue store = JsonValue::object();
-    for (auto& [key, value] : values.items())
-        if (value.is_number() || value.is_string())
-            store[key] = std::move(value);
-    return store;
+    for (auto value = contents.values.begin(); value != contents.values.end();) {
+        if (value->is_number() || value->is_string()) {
+            ++value;
+        } else {
+            contents.isWhole = false;
+            value = contents.values.erase(value);
+        }
+    }
+    return contents;
 }
 
 class Store {
@@ -50,43 +66,59 @@ public:
     std::recursive_mutex mutex;
     int saveCount = 0;
 
-    JsonValue& Values()
+    Values& Get()
     {
         if (!values_)
             Load();
         return *values_;
     }
 
-    const JsonValue* Find(std::string_view key)
+    const Values* Find(std::string_view key)
     {
-        const auto entry = Values().find(key);
-        return entry == Values().end() ? nullptr : &*entry;
+        const auto entry = Get().find(key);
+        return entry == Get().end() ? nullptr : &*entry;
     }
 
-    std::string Text() { return Values().dump(1, ' ', false, JsonValue::error_handler_t::replace) + "\n"; }
+    std::string Text() { return Get().dump(1, ' ', false, Values::error_handler_t::replace) + "\n"; }
 
     void Load()
     {
         isBlocked_ = false;
-        std::optional<JsonValue> current = ReadOrSetAside(CurrentFile());
-        isCurrentFileUsable_ = current && !current->empty();
+        isEverythingDeleted_ = false;
+        std::optional<Contents> current = ReadOrSetAside(CurrentFile());
+        isCurrentFileUsable_ = current && current->isWhole && !current->values.empty();
         if (isCurrentFileUsable_) {
-            values_ = std::move(current);
+            values_ = std::move(current->values);
             return;
         }
 
-        // A file that yields nothing is a new game only when its previous copy yields nothing either.
-        std::optional<JsonValue> previous = ReadOrSetAside(PreviousFile());
-        if (previous && !previous->empty()) {
-            if (current)
-                SetAside(CurrentFile(), "holds nothing that can be used");
+        // A file that holds nothing, or also values of kinds that are never written, gives way to a previous copy
+        // that reads whole. Where no copy does, what reads is kept.
+        std::optional<Contents> previous = ReadOrSetAside(PreviousFile());
+        const bool isPreviousWhole = previous && previous->isWhole && !previous->values.empty();
+        const bool hasPrevious = previous && !previous->values.empty();
+        if (current && !current->isWhole)
+            SetAside(CurrentFile(), "holds values of kinds that the preferences never hold");
+        else if (current && hasPrevious)
+            SetAside(CurrentFile(), "holds nothing that can be used");
+
+        if (current && !current->values.empty() && !isPreviousWhole) {
+            Log::Warning("Keeping the values of {} that can be read", CurrentFile().string());
+            values_ = std::move(current->values);
+        } else if (hasPrevious) {
             Log::Warning("Using the previous copy of the preferences, {}", PreviousFile().string());
-            values_ = std::move(previous);
+            values_ = std::move(previous->values);
         } else {
-            if (current)
-                Log::Warning("{} holds nothing that can be used; the game starts anew", CurrentFile().string());
-            values_ = JsonValue::object();
+            if (current && !current->isWhole)
+                Log::Warning("{} held nothing that can be used; the game starts anew", CurrentFile().string());
+            values_ = Values::object();
         }
+    }
+
+    void DeleteAll()
+    {
+        Get().clear();
+        isEverythingDeleted_ = true;
     }
 
     bool Save()
@@ -96,8 +128,10 @@ public:
             const std::string text = Text();
             if (isBlocked_)
                 throw std::runtime_error("an unreadable file is in the way");
-            // A file that held nothing never takes the place of a previous copy that may.
-            const fs::path previous = isCurrentFileUsable_ ? PreviousFile() : fs::path();
+            // A file that held nothing never takes the place of a previous copy that may; after everything was
+            // deleted, no copy is kept at all.
+            const bool isCopyKept = isCurrentFileUsable_ && !isEverythingDeleted_;
+            const fs::path previous = isCopyKept ? PreviousFile() : fs::path();
             if (const std::error_code error = Files::WriteAtomically(CurrentFile(), text, previous);
                 error && !isPreviousFailureLogged_) {
                 isPreviousFailureLogged_ = true;
@@ -105,6 +139,8 @@ public:
                            previous.string(), error.message());
             }
             isCurrentFileUsable_ = !values_->empty();
+            if (isEverythingDeleted_)
+                RemovePreviousCopy();
             return true;
         } catch (const std::exception& error) {
             Log::Error("Could not save the preferences to {}: {}", CurrentFile().string(), error.what());
@@ -114,18 +150,24 @@ public:
 
 private:
     /// The store in `file`; nothing when there is none, or when it cannot be read, and then it is set aside.
-    std::optional<JsonValue> ReadOrSetAside(const fs::path& file)
+    std::optional<Contents> ReadOrSetAside(const fs::path& file)
     {
         // A file that cannot even be looked at is there all the same.
         std::error_code error;
         if (fs::symlink_status(file, error).type() == fs::file_type::not_found)
             return std::nullopt;
+        // A directory, a pipe or a device is not read at all: that could take for ever.
+        if (const fs::file_type type = fs::status(file, error).type();
+            !error && type != fs::file_type::regular && type != fs::file_type::not_found) {
+            SetAside(file, "is not a file");
+            return std::nullopt;
+        }
         // Once more before giving up on it, as a disk may fail to read only for a moment.
         for (int attempt = 0; attempt < 2; ++attempt) {
             try {
                 if (const auto text = Files::Read(file, kLargestFile))
-                    if (auto store = ParseStore(*text))
-                        return store;
+                    if (auto contents = ParseStore(*text))
+                        return contents;
             } catch (const std::exception& exception) {
                 Log::Warning("Reading {} failed: {}", file.string(), exception.what());
             }
@@ -150,11 +192,24 @@ private:
             Log::Error("{} {}; it was set aside as {}", file.string(), reason, aside.filename().string());
     }
 
-    std::optional<JsonValue> values_;
+    void RemovePreviousCopy()
+    {
+        std::error_code error;
+        fs::remove(PreviousFile(), error);
+        if (error)
+            Log::Error("Could not delete the previous copy of the preferences, {}: {}", PreviousFile().string(),
+                       error.message());
+        else
+            isEverythingDeleted_ = false;
+    }
+
+    std::optional<Values> values_;
     /// Set while an unreadable file could not be moved away: saving would overwrite it.
     bool isBlocked_ = false;
     /// Whether the file on disk holds values, and so may become the previous copy at the next save.
     bool isCurrentFileUsable_ = false;
+    /// Set from `DeleteAll` until a save has removed the previous copy, which holds what was deleted.
+    bool isEverythingDeleted_ = false;
     bool isPreviousFailureLogged_ = false;
 };
 
@@ -178,25 +233,25 @@ private:
 
 void Preferences::SetInt(std::string_view key, std::int32_t value)
 {
-    LockedStore()->Values()[std::string(key)] = value;
+    LockedStore()->Get()[std::string(key)] = value;
 }
 
 void Preferences::SetFloat(std::string_view key, float value)
 {
     // JSON has no words for the values that are not finite.
     constexpr float kLargest = std::numeric_limits<float>::max();
-    LockedStore()->Values()[std::string(key)] = std::isnan(value) ? 0.0f : std::clamp(value, -kLargest, kLargest);
+    LockedStore()->Get()[std::string(key)] = std::isnan(value) ? 0.0f : std::clamp(value, -kLargest, kLargest);
 }
 
 void Preferences::SetString(std::string_view key, std::string_view value)
 {
-    LockedStore()->Values()[std::string(key)] = value;
+    LockedStore()->Get()[std::string(key)] = value;
 }
 
 std::int32_t Preferences::GetInt(std::string_view key, std::int32_t defaultValue)
 {
     const LockedStore store;
-    const JsonValue* value = store->Find(key);
+    const Values* value = store->Find(key);
     if (!value || !value->is_number_integer())
         return defaultValue;
     using Limits = std::numeric_limits<std::int32_t>;
@@ -207,7 +262,7 @@ std::int32_t Preferences::GetInt(std::string_view key, std::int32_t defaultValue
 float Preferences::GetFloat(std::string_view key, float defaultValue)
 {
     const LockedStore store;
-    const JsonValue* value = store->Find(key);
+    const Values* value = store->Find(key);
     if (!value || !value->is_number_float() || std::abs(value->get<double>()) > std::numeric_limits<float>::max())
         return defaultValue;
     return value->get<float>();
@@ -216,7 +271,7 @@ float Preferences::GetFloat(std::string_view key, float defaultValue)
 std::string Preferences::GetString(std::string_view key, std::string_view defaultValue)
 {
     const LockedStore store;
-    const JsonValue* value = store->Find(key);
+    const Values* value = store->Find(key);
     return value && value->is_string() ? value->get<std::string>() : std::string(defaultValue);
 }
 
@@ -227,12 +282,12 @@ bool Preferences::HasKey(std::string_view key)
 
 void Preferences::DeleteKey(std::string_view key)
 {
-    LockedStore()->Values().erase(std::string(key));
+    LockedStore()->Get().erase(std::string(key));
 }
 
 void Preferences::DeleteAll()
 {
-    LockedStore()->Values().clear();
+    LockedStore()->DeleteAll();
 }
 
 bool Preferences::Save()

@@ -7,7 +7,9 @@
 namespace platform {
 
 /// The key-value preference store: one flat JSON object, `preferences.json`, in the data folder, read on first use.
-/// A key holds an integer, a float or a text; reading it as another kind gives the default. Any thread.
+/// A key holds an integer, a float or a text; reading it as another kind gives the default. A file that is no regular
+/// file, cannot be parsed, or also holds values of other kinds is set aside, and its previous copy is used when that
+/// reads whole. Any thread.
 class Preferences {
 public:
     static void SetInt(std::string_view key, std::int32_t value);
@@ -18,6 +20,8 @@ public:
     static std::string GetString(std::string_view key, std::string_view defaultValue = {});
     static bool HasKey(std::string_view key);
     static void DeleteKey(std::string_view key);
+    /// Empties the store. The next save keeps no previous copy and removes the one there is, which holds what was
+    /// deleted.
     static void DeleteAll();
 
     /// Replaces the file in one step and keeps the previous copy. A failure is logged and leaves the old file whole.

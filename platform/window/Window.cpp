@@ -15,6 +15,10 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace platform {
 namespace {
 
@@ -221,6 +225,21 @@ int Window::Run(const Setup& setup, const std::function<void()>& start)
     }
     Engine::Shutdown();
     return status;
+}
+
+void Window::ShowNotice(const std::string& title, const std::string& message)
+{
+    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
+        return;
+    // The notice belongs to a process of its own, which outlives this one until it is closed.
+    if (::fork() != 0)
+        return;
+    ::setsid();
+    if (const int nothing = ::open("/dev/null", O_RDWR | O_CLOEXEC); nothing >= 0)
+        for (const int stream : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO})
+            ::dup2(nothing, stream);
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, title.c_str(), message.c_str(), nullptr);
+    ::_exit(EXIT_SUCCESS);
 }
 
 } // namespace platform

@@ -5,8 +5,13 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <fcntl.h>
 #include <fstream>
+#include <pwd.h>
+#include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 using namespace platform;
 using tests::PlaytestProcess;
@@ -112,6 +117,10 @@ const Spoiler kSpoilers[] = {
     {"EmptyObject", [](const auto& file) { Write(file, "{}"); }},
     {"NoValueOfAKindThatIsKept",
      [](const auto& file) { Write(file, R"({"current_level": true, "a": null, "b": [1], "c": {"d": 2}})"); }},
+    {"MostlyOfKindsThatAreNotKept",
+     [](const auto& file) { Write(file, R"({"current_level": true, "a": null, "b": [1], "c": {"d": 2}, "e": 1})"); }},
+    {"NamedPipe", [](const auto& file) { ASSERT_EQ(mkfifo(file.c_str(), 0644), 0); }},
+    {"Directory", [](const auto& file) { std::filesystem::create_directory(file); }},
     {"DeeplyNested",
      [](const auto& file) { Write(file, "{\"a\":" + std::string(100'000, '[') + std::string(100'000, ']') + "}"); }},
 };
@@ -190,6 +199,274 @@ TEST(DataFolder, HasOneGameAtATime)
     first->Do("win");
     first.reset();
     EXPECT_EQ(WEXITSTATUS(std::system(second.c_str())), 0);
+}
+
+TEST(LargeSave, OfAHundredThousandKeysReachesTheStartScreenAndKeepsThemAll)
+{
+    auto store = nlohmann::json::parse(PlayAndSave().dump());
+    const int level = store["current_level"];
+    for (int key = 0; key < 100'000; ++key)
+        store[fmt::format("other_{}", key)] = key;
+    Write(StoreFile(), store.dump());
+
+    PlaytestProcess game;
+    game.Do("until screen Start");
+    game.Do("win");
+    game.Do("hide");
+    const auto saved = nlohmann::json::parse(Files::Read(StoreFile()).value());
+    EXPECT_EQ(saved["current_level"], level + 1);
+    EXPECT_EQ(saved["other_99999"], 99'999);
+}
+
+std::filesystem::path Program(const char* name)
+{
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / name;
+}
+
+/// The exit status of a shell command line.
+int Shell(const std::string& line)
+{
+    const int status = std::system(line.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+/// Words that run a command as the user nobody, who owns none of the test's files; empty where this machine has no
+/// way to, as only root may become another user.
+std::string AsAnotherUser()
+{
+    const passwd* nobody = getpwnam("nobody");
+    if (geteuid() != 0 || !nobody || access("/usr/bin/setpriv", X_OK) != 0)
+        return {};
+    return fmt::format("setpriv --reuid={} --regid={} --clear-groups ", nobody->pw_uid, nobody->pw_gid);
+}
+
+/// A saved game in the data folder that every user may read, made by this process (root).
+int SaveForEveryone()
+{
+    const int level = PlayAndSave()["current_level"];
+    using std::filesystem::perms;
+    chmod(Files::DataFolder().c_str(), 0755); // A temporary folder is its maker's alone.
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(Files::DataFolder()))
+        std::filesystem::permissions(
+            entry.path(), entry.is_directory() ? perms::others_read | perms::others_exec : perms::others_read,
+            std::filesystem::perm_options::add);
+    return level;
+}
+
+void GiveToAnotherUser(const std::filesystem::path& folder)
+{
+    const passwd* nobody = getpwnam("nobody");
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+        ASSERT_EQ(lchown(entry.path().c_str(), nobody->pw_uid, nobody->pw_gid), 0);
+    ASSERT_EQ(chown(folder.c_str(), nobody->pw_uid, nobody->pw_gid), 0);
+}
+
+constexpr const char* kNoOtherUser =
+    "Runs the game as the user nobody, which needs root, setpriv and that user: to root, "
+    "every folder is writable and every file readable";
+
+struct ForeignFolder {
+    const char* name;
+    /// Makes the saved game in the folder another user's, as that user would find it.
+    std::function<void(const std::filesystem::path&)> prepare;
+    /// Whether the game can save there.
+    bool isWritable;
+};
+
+const ForeignFolder kForeignFolders[] = {
+    // Root's folder, which the other user may read: a read-only disk is the same to the game.
+    {"ReadOnly", [](const auto& folder) { std::filesystem::remove(folder / "lock"); }, false},
+    // The user's own folder, after one run as root.
+    {"LockFileOfRoot",
+     [](const auto& folder) {
+         GiveToAnotherUser(folder);
+         ASSERT_EQ(lchown((folder / "lock").c_str(), 0, 0), 0);
+     },
+     true},
+};
+
+class ForeignFolderTest : public testing::TestWithParam<ForeignFolder> {};
+
+TEST_P(ForeignFolderTest, TheGamePlaysOnAndStillRefusesASecondCopyWhereItCanLock)
+{
+    const std::string asAnotherUser = AsAnotherUser();
+    if (asAnotherUser.empty())
+        GTEST_SKIP() << kNoOtherUser;
+    const int level = SaveForEveryone();
+    const std::filesystem::path folder = Files::DataFolder();
+    GetParam().prepare(folder);
+    const std::string before = Files::Read(StoreFile()).value();
+    const auto script = folder / "play.txt";
+    Write(script, "until screen Start\nwin\nhide\n");
+    chmod(script.c_str(), 0644);
+    const auto log = folder / "play.log";
+    const std::string play = fmt::format("{}{} --data-dir {} {} >/dev/null 2>{}", asAnotherUser,
+                                         Program("playtest").string(), folder.string(), script.string(), log.string());
+
+    // A first copy that waits on its commands holds the folder meanwhile.
+    std::FILE* first = popen(fmt::format("{}{} --data-dir {} >{}", asAnotherUser, Program("playtest").string(),
+                                         folder.string(), (folder / "first.out").string())
+                                 .c_str(),
+                             "w");
+    std::fputs("next\n", first);
+    std::fflush(first);
+    for (int wait = 0; wait < 600 && Files::Read(folder / "first.out").value_or("").empty(); ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    const int second = Shell(play);
+    EXPECT_EQ(pclose(first), 0);
+    EXPECT_EQ(second, GetParam().isWritable ? 1 : 0) << Files::Read(log).value_or("");
+
+    EXPECT_EQ(Shell(play), 0) << Files::Read(log).value_or("");
+    const std::string output = Files::Read(log).value_or("");
+    EXPECT_EQ(output.find("without a lock") != std::string::npos, !GetParam().isWritable) << output;
+    if (GetParam().isWritable)
+        EXPECT_EQ(StoredGame()["current_level"], level + 1);
+    else
+        EXPECT_EQ(Files::Read(StoreFile()).value(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(, ForeignFolderTest, testing::ValuesIn(kForeignFolders),
+                         [](const auto& info) { return info.param.name; });
+
+TEST(DataFolder, ThatCannotBeMadeIsPlayedWithoutALockAfterOneWarning)
+{
+    const auto script = Files::DataFolder() / "play.txt";
+    const auto log = Files::DataFolder() / "play.log";
+    Write(script, "next\nwin\n");
+    EXPECT_EQ(Shell(fmt::format("{} --data-dir /dev/null/tunnelbreak {} >/dev/null 2>{}", Program("playtest").string(),
+                                script.string(), log.string())),
+              0);
+    const std::string output = Files::Read(log).value_or("");
+    EXPECT_NE(output.find("/dev/null/tunnelbreak cannot be written (Not a directory)"), std::string::npos) << output;
+    EXPECT_EQ(output.find("without a lock"), output.rfind("without a lock")) << output;
+}
+
+/// A display of its own for the real game's window; no name where the machine has no virtual display server.
+class VirtualDisplay {
+public:
+    VirtualDisplay()
+    {
+        int number[2];
+        if (access("/usr/bin/Xvfb", X_OK) != 0 || access("/usr/bin/xwininfo", X_OK) != 0 || pipe(number) != 0)
+            return;
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, number[1], 3);
+        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+        std::string words[] = {"/usr/bin/Xvfb", "-displayfd", "3", "-screen", "0", "540x960x24", "-nolisten", "tcp"};
+        char* arguments[] = {words[0].data(), words[1].data(), words[2].data(), words[3].data(), words[4].data(),
+                             words[5].data(), words[6].data(), words[7].data(), nullptr};
+        const bool isStarted = posix_spawn(&server_, words[0].c_str(), &actions, nullptr, arguments, environ) == 0;
+        posix_spawn_file_actions_destroy(&actions);
+        close(number[1]);
+        std::string text;
+        for (char c = 0; isStarted && read(number[0], &c, 1) == 1 && c != '\n';)
+            text += c;
+        close(number[0]);
+        if (!text.empty())
+            name_ = ":" + text;
+    }
+
+    ~VirtualDisplay()
+    {
+        if (server_ != 0) {
+            kill(server_, SIGTERM);
+            waitpid(server_, nullptr, 0);
+        }
+    }
+
+    const std::string& Name() const { return name_; }
+
+    /// The environment that runs the installed game on this display with its saved game in `home`/tunnelbreak.
+    std::string Environment(const std::filesystem::path& home) const
+    {
+        return fmt::format("env DISPLAY={} XDG_DATA_HOME={} XDG_CACHE_HOME={}/cache ALSOFT_DRIVERS=null ", name_,
+                           home.string(), home.string());
+    }
+
+    /// Whether a window of that title comes up within 30 seconds.
+    bool HasWindow(const std::string& title) const
+    {
+        return Shell(fmt::format("for _ in $(seq 60); do DISPLAY={} xwininfo -root -tree | grep -qF '\"{}\":' && exit; "
+                                 "sleep 0.5; done; exit 1",
+                                 name_, title)) == 0;
+    }
+
+private:
+    pid_t server_ = 0;
+    std::string name_;
+};
+
+constexpr const char* kNoDisplay = "Runs the real game on a virtual display, which needs Xvfb, xwininfo and the "
+                                   "tunnelbreak program beside playtest";
+
+TEST(DataFolder, ASecondCopySaysWhyItDoesNotStartInAWindowToo)
+{
+    const VirtualDisplay display;
+    if (display.Name().empty() || !std::filesystem::exists(Program("tunnelbreak")))
+        GTEST_SKIP() << kNoDisplay;
+    const auto home = Files::DataFolder();
+    PlaytestProcess first({}, home / "tunnelbreak");
+    first.Do("next");
+    const auto log = home / "second.log";
+    EXPECT_EQ(Shell(display.Environment(home) + Program("tunnelbreak").string() + " 2>" + log.string()), 1);
+    EXPECT_NE(Files::Read(log).value().find("already running"), std::string::npos);
+    EXPECT_TRUE(display.HasWindow("Tunnelbreak"));
+}
+
+TEST(DataFolder, ALockFileThatCannotBeOpenedIsNamedAsTheCause)
+{
+    const std::string asAnotherUser = AsAnotherUser();
+    if (asAnotherUser.empty())
+        GTEST_SKIP() << kNoOtherUser;
+    if (!std::filesystem::exists(Program("tunnelbreak")))
+        GTEST_SKIP() << "Runs the real game, which needs the tunnelbreak program beside playtest";
+    SaveForEveryone();
+    const auto home = Files::DataFolder() / "home";
+    std::filesystem::create_directories(home / "tunnelbreak");
+    Write(home / "tunnelbreak" / "lock", "");
+    chmod((home / "tunnelbreak" / "lock").c_str(), 0600);
+    GiveToAnotherUser(home);
+    ASSERT_EQ(lchown((home / "tunnelbreak" / "lock").c_str(), 0, 0), 0);
+
+    const auto log = Files::DataFolder() / "refused.log";
+    const int status = Shell(fmt::format("{}env -u DISPLAY -u WAYLAND_DISPLAY XDG_DATA_HOME={} {} 2>{}", asAnotherUser,
+                                         home.string(), Program("tunnelbreak").string(), log.string()));
+    EXPECT_EQ(status, 1);
+    EXPECT_NE(Files::Read(log).value_or("").find("lock cannot be opened (Permission denied)"), std::string::npos)
+        << Files::Read(log).value_or("");
+}
+
+TEST(Signals, UnderNohupTheGameOutlivesItsTerminalAndABrokenPipeEndsNothing)
+{
+    const VirtualDisplay display;
+    if (display.Name().empty() || !std::filesystem::exists(Program("tunnelbreak")))
+        GTEST_SKIP() << kNoDisplay;
+    const auto home = Files::DataFolder().parent_path() / "home";
+    PlaytestProcess({}, home / "tunnelbreak").Do("win");
+    const auto journal = home / "tunnelbreak" / "sdk" / "reporting.jsonl";
+    const std::size_t sent = Files::Read(journal).value_or("").size();
+
+    // As nohup starts it: hang-ups ignored before the program begins.
+    const std::string line =
+        display.Environment(home) + "sh -c \"trap '' HUP; exec " + Program("tunnelbreak").string() + " 2>/dev/null\"";
+    std::string words[] = {"/bin/sh", "-c", "exec " + line};
+    char* arguments[] = {words[0].data(), words[1].data(), words[2].data(), nullptr};
+    pid_t game = 0;
+    ASSERT_EQ(posix_spawn(&game, words[0].c_str(), nullptr, nullptr, arguments, environ), 0);
+    // Once the game sends its first events, it has started.
+    for (int wait = 0; wait < 600 && Files::Read(journal).value_or("").size() == sent; ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+
+    kill(game, SIGHUP);
+    kill(game, SIGPIPE);
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    int status = 0;
+    EXPECT_EQ(waitpid(game, &status, WNOHANG), 0) << "the game ended";
+    kill(game, SIGTERM);
+    waitpid(game, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
 }
 
 TEST(Clock, AtEitherEndOfTheCalendarTheGamePlaysOn)

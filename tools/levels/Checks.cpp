@@ -1,5 +1,6 @@
 #include "tools/levels/Checks.h"
 
+#include "tools/levels/Explore.h"
 #include "tools/levels/Framing.h"
 #include "tools/levels/PromiseChecks.h"
 #include "tools/levels/Trial.h"
@@ -188,6 +189,9 @@ std::vector<Check> ChecksFor(const Path& path, CheckOptions options)
         checks.push_back(
             {fmt::format("at {} the road and the car must stay clear of the banner and the top buttons", shape.name),
              [=] { return CheckFraming(path, shape); }});
+    if (const int routes = options.exploreRoutes; routes > 0)
+        checks.push_back({fmt::format("{} routes of a player who has not seen the solution must stall nowhere", routes),
+                          [=] { return CheckExplored(path, routes); }});
     return checks;
 }
 

@@ -15,6 +15,8 @@ struct Check {
 /// Which of the level checks to run.
 struct CheckOptions {
     bool isVerbose = false;
+    /// Routes of the ninth check, which plays the level as a player who has not seen the solution; none leaves it out.
+    int exploreRoutes = 0;
 };
 
 /// The runs that make up the level checks (docs/levels.md). The first one plays the solution as it stands, and tells

@@ -83,14 +83,34 @@ void AddTrails(Overlay& overlay, const Trial& trial, bool marksSeconds)
     }
 }
 
+void AddRoutes(Overlay& overlay, const std::vector<Route>& routes)
+{
+    size_t index = 0;
+    for (const Route& route : routes) {
+        const char* color = kTrailColors[index++ % kTrailColors.size()];
+        for (const std::vector<Vec2>& leg : route.legs)
+            overlay.Line(leg, "#ffffff", 1, 0.5f);
+        for (const std::vector<Vec2>& way : route.dug) {
+            overlay.Line(way, color, 2, 0.85f);
+            overlay.Dot(way.front(), 4, color);
+        }
+        for (const Stall& stall : route.stalls)
+            for (const Vec2 position : stall.positions) {
+                overlay.Dot(position + Vec2(0, 1.1f), 10, "#ff1744");
+                overlay.Number(position + Vec2(0, 1.1f), route.seed, "#ffffff");
+            }
+    }
+}
+
 } // namespace
 
-JobResult DrawLevel(const Path& level, const Path& picture)
+JobResult DrawLevel(const Path& level, const Path& picture, const std::vector<Route>& routes)
 {
     Trial trial(level);
     const Rect area = PlanArea(trial.File());
     trial.GetSession().RunSeconds(1);
     Image start = Plan(area, kPlanScale);
+    Image explored = start;
     trial.Play(trial.File().solution.strokes);
     Image end = Plan(area, kPlanScale);
 
@@ -101,8 +121,19 @@ JobResult DrawLevel(const Path& level, const Path& picture)
     AddTrails(trails, trial, true);
     strokes.DrawOn(start);
     trails.DrawOn(end);
-    Tile({start, end}, 2).Save(picture);
-    return {true, trial.Summary()};
+    if (routes.empty()) {
+        Tile({start, end}, 2).Save(picture);
+        return {true, trial.Summary()};
+    }
+    Overlay legs(area, kPlanScale);
+    AddGrid(legs, trial.File());
+    AddRoutes(legs, routes);
+    legs.DrawOn(explored);
+    Tile({start, end, explored}, 3).Save(picture);
+    size_t stalls = 0;
+    for (const Route& route : routes)
+        stalls += route.stalls.size();
+    return {true, fmt::format("{}; {} explored route(s) stall {} time(s)", trial.Summary(), routes.size(), stalls)};
 }
 
 JobResult DrawThumbnail(const Path& level, const Path& picture)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tools/levels/Explore.h"
 #include "tools/levels/Jobs.h"
 #include "tools/levels/Trial.h"
 
@@ -11,8 +12,11 @@
 namespace tools {
 
 /// The whole level twice: as it starts, with a grid and the strokes of its solution, and as it ends, with the
-/// prisoners' paths and the seconds along them.
-JobResult DrawLevel(const std::filesystem::path& level, const std::filesystem::path& picture);
+/// prisoners' paths and the seconds along them. Explored routes add a third picture: the level as it starts, with
+/// each route's legs as aimed (thin and white) and as dug (in colour), and a red dot with the route's number where
+/// it stalled.
+JobResult DrawLevel(const std::filesystem::path& level, const std::filesystem::path& picture,
+                    const std::vector<Route>& routes = {});
 
 /// The level as it starts, small, with the prisoners' paths and its number.
 JobResult DrawThumbnail(const std::filesystem::path& level, const std::filesystem::path& picture);

@@ -4,7 +4,10 @@
 #include "game/level/characters/BaseCharacter.h"
 #include "game/level/characters/fights/Policeman.h"
 #include "game/level/characters/movement/DirectionChanger.h"
+#include "game/level/objects/CollisionReporter.h"
+#include "game/level/objects/SceneObjectTyper.h"
 #include "game/level/objects/devices/PipeBase.h"
+#include "game/level/objects/devices/Trampoline.h"
 #include "game/level/objects/explosives/DetonatingObject.h"
 #include "game/level/objects/pickups/BaseCollectableObject.h"
 #include "game/level/objects/pickups/GameplayKey.h"
@@ -18,6 +21,8 @@
 #include "tools/playtest/level/LevelUnderPlay.h"
 
 #include <fmt/ranges.h>
+
+#include <deque>
 
 using namespace game;
 
@@ -163,59 +168,209 @@ void HidingWatch::Look(float seconds)
         }
 }
 
-/// Whether a prisoner's feet rose by a unit or more within half a second while over the device at `at`, up to
-/// `reach` above it: the throw of a trampoline, the wind of a fan, the climb of a ladder.
-bool IsRisenBy(const Trial& trial, Vec2 at, float reach)
-{
-    constexpr size_t kFrames = 30;
-    constexpr float kSide = 1.6f;
-    for (const Trial::Prisoner& prisoner : trial.Prisoners())
-        for (size_t frame = 0; frame + kFrames < prisoner.trail.size(); ++frame) {
-            const Vec2 feet = prisoner.trail[frame];
-            if (std::abs(feet.x - at.x) < kSide && feet.y > at.y - 1 && feet.y < at.y + reach &&
-                prisoner.trail[frame + kFrames].y - feet.y > 1)
-                return true;
-        }
-    return false;
-}
+/// Tells of every prisoner who touches the object that it sits on.
+class ContactListener final : public Component, public IContactListener2D {
+public:
+    explicit ContactListener(std::function<void(level::BaseCharacter&)> onTouched) : onTouched_(std::move(onTouched)) {}
 
-/// Keeps count of what the level's devices do while the solution plays.
+    void OnCollisionEnter(const Collision2D& collision) override
+    {
+        const level::SceneObjectTyper* tag = level::SceneObjectTyper::Of(collision.other);
+        if (tag && tag->ObjectType() == level::SceneObjectType::Character)
+            if (auto* prisoner = tag->TargetAs<level::BaseCharacter>())
+                onTouched_(*prisoner);
+    }
+
+private:
+    std::function<void(level::BaseCharacter&)> onTouched_;
+};
+
+/// Counts what the level's devices do for the prisoners that the player has set going, while the solution plays: a
+/// pipe that carries them, a changer that turns them, a ladder they climb, a trampoline that throws them, a fan's wind
+/// that lifts them, and a bomb or drill that goes off because one of them came near it or carried it, or because the
+/// blast of such a one reached it. What happens without them, such as a bomb that a laser lights or a rise beside a
+/// device that the device had no part in, counts for nothing.
 class DeviceWatch : public Trackable {
 public:
-    DeviceWatch(const std::vector<Entry>& entries, const std::string& kind)
-    {
-        if (kind == "pipe")
-            level::PipeBase::OnFirstCharacterTeleporting.Subscribe(this, [this](level::PipeBase&, bool) { ++uses_; });
-        if (kind == "changer")
-            level::DirectionChanger::OnChangerPassed.Subscribe(this, [this](level::DirectionChanger&) { ++uses_; });
-        for (const Entry& entry : entries)
-            if (entry.kind == kind && entry.object)
-                for (auto* explosive : entry.object->GetObject().GetAllInChildren<level::DetonatingObject>())
-                    explosive->OnDetonatingStarted.Subscribe(this, [this](level::DetonatingObject&) { ++uses_; });
-    }
+    DeviceWatch(Trial& trial, const std::vector<Entry>& entries, const std::string& kind);
 
     int Uses() const { return uses_; }
 
 private:
+    struct Explosive {
+        Ref<level::DetonatingObject> object;
+        /// How near a prisoner sets it off.
+        float sense = 0;
+        bool isDevice = false;
+        bool isActivated = false;
+        bool isSetOffByPrisoners = false;
+    };
+
+    /// A device entry's column: what stands in it up to `reach` above the device.
+    struct Column {
+        Vec2 at;
+        float reach = 0;
+
+        bool Contains(Vec2 feet) const
+        {
+            constexpr float kSide = 1.6f;
+            return std::abs(feet.x - at.x) < kSide && feet.y > at.y - 1 && feet.y < at.y + reach;
+        }
+    };
+
+    /// One frame of one prisoner, for telling the fan's lift from a climb or a throw.
+    struct Moment {
+        Vec2 feet;
+        bool isLiftedOtherwise = false;
+    };
+
+    static bool IsOnTheWay(const level::BaseCharacter& prisoner)
+    {
+        return prisoner.IsActivated() && !prisoner.IsDead();
+    }
+    void WatchExplosives(const std::vector<Entry>& entries, const std::string& kind);
+    void ListenToTrampolines(const std::vector<Entry>& entries, bool areTheDevice);
+    void Look();
+    void LookAtExplosives();
+    bool IsNearAPrisoner(const Explosive& explosive) const;
+    void LookAtRisers();
+
+    Trial& trial_;
+    std::string kind_;
+    std::vector<Column> columns_;
+    std::vector<Explosive> explosives_;
+    /// Whether an explosive that the prisoners set off has gone off since the last look.
+    bool hasBlastOfThePrisoners_ = false;
+    std::set<const level::BaseCharacter*> thrown_;
+    std::map<const level::BaseCharacter*, bool> wasClimbing_;
+    std::map<const level::BaseCharacter*, std::deque<Moment>> moments_;
     int uses_ = 0;
 };
 
+DeviceWatch::DeviceWatch(Trial& trial, const std::vector<Entry>& entries, const std::string& kind)
+    : trial_(trial), kind_(kind)
+{
+    if (kind == "pipe")
+        level::PipeBase::OnFirstCharacterTeleporting.Subscribe(this, [this](level::PipeBase&, bool) { ++uses_; });
+    if (kind == "changer")
+        level::DirectionChanger::OnChangerPassed.Subscribe(this, [this](level::DirectionChanger&) { ++uses_; });
+    for (size_t index = 0; index < entries.size(); ++index)
+        if (entries[index].kind == kind && entries[index].object)
+            columns_.push_back(
+                {entries[index].at, kind == "trampoline" ? 1 : trial.File().objects[index]["height"].Or(6.0f)});
+    WatchExplosives(entries, kind);
+    ListenToTrampolines(entries, kind == "trampoline");
+    trial.GetSession().OnFrame.Subscribe(this, &DeviceWatch::Look);
+}
+
+void DeviceWatch::WatchExplosives(const std::vector<Entry>& entries, const std::string& kind)
+{
+    constexpr float kDefaultSense = 2.5f;
+    for (size_t index = 0; index < entries.size(); ++index) {
+        const Entry& entry = entries[index];
+        if (!entry.object)
+            continue;
+        for (auto* explosive : entry.object->GetObject().GetAllInChildren<level::DetonatingObject>()) {
+            const size_t number = explosives_.size();
+            explosives_.push_back(
+                {explosive, trial_.File().objects[index]["sense"].Or(kDefaultSense), entry.kind == kind});
+            explosive->OnDetonatingStarted.Subscribe(this, [this, number](level::DetonatingObject&) {
+                const Explosive& blown = explosives_[number];
+                hasBlastOfThePrisoners_ |= blown.isSetOffByPrisoners;
+                uses_ += blown.isDevice && blown.isSetOffByPrisoners;
+            });
+        }
+    }
+}
+
+void DeviceWatch::ListenToTrampolines(const std::vector<Entry>& entries, bool areTheDevice)
+{
+    for (const Entry& entry : entries) {
+        if (entry.kind != "trampoline" || !entry.object)
+            continue;
+        for (const auto* reporter : entry.object->GetObject().GetAllInChildren<level::CollisionReporter>())
+            if (reporter->Target() && reporter->Target()->GetObject().Get<level::Trampoline>())
+                reporter->GetObject().Add<ContactListener>([this, areTheDevice](level::BaseCharacter& prisoner) {
+                    if (!IsOnTheWay(prisoner))
+                        return;
+                    thrown_.insert(&prisoner);
+                    uses_ += areTheDevice;
+                });
+    }
+}
+
+void DeviceWatch::Look()
+{
+    LookAtExplosives();
+    LookAtRisers();
+    thrown_.clear();
+}
+
+void DeviceWatch::LookAtExplosives()
+{
+    for (Explosive& explosive : explosives_) {
+        if (explosive.isActivated || !explosive.object || !explosive.object->IsActivated())
+            continue;
+        // Lit in this frame, by whatever was there to light it.
+        explosive.isActivated = true;
+        explosive.isSetOffByPrisoners = hasBlastOfThePrisoners_ ||
+                                        explosive.object->GetObject().GetInParent<level::BaseCharacter>() ||
+                                        IsNearAPrisoner(explosive);
+    }
+    hasBlastOfThePrisoners_ = false;
+}
+
+bool DeviceWatch::IsNearAPrisoner(const Explosive& explosive) const
+{
+    // A prisoner's body reaches about a unit from the middle of it, which stands a unit over the feet.
+    constexpr float kBodyReach = 1.5f;
+    const Vec2 at(explosive.object->GetTransform().Position());
+    return std::ranges::any_of(trial_.Prisoners(), [&](const Trial::Prisoner& prisoner) {
+        return prisoner.character && IsOnTheWay(*prisoner.character) &&
+               glm::distance(Vec2(prisoner.character->Position()) + Vec2(0, 1), at) <= explosive.sense + kBodyReach;
+    });
+}
+
+void DeviceWatch::LookAtRisers()
+{
+    // A rise of a unit within half a second.
+    constexpr size_t kFrames = 30;
+    constexpr float kRise = 1;
+    for (const Trial::Prisoner& prisoner : trial_.Prisoners()) {
+        const level::BaseCharacter* character = prisoner.character;
+        if (!character || !IsOnTheWay(*character))
+            continue;
+        const Vec2 feet(character->Position());
+        const bool isClimbing = character->IsClimbing();
+        const auto isInAColumn = [&](Vec2 point) {
+            return std::ranges::any_of(columns_, [&](const Column& column) { return column.Contains(point); });
+        };
+        if (kind_ == "ladder" && isClimbing && !std::exchange(wasClimbing_[character], true) && isInAColumn(feet))
+            ++uses_;
+        wasClimbing_[character] = isClimbing;
+        if (kind_ != "fan")
+            continue;
+
+        std::deque<Moment>& moments = moments_[character];
+        moments.push_back({feet, isClimbing || thrown_.contains(character)});
+        if (moments.size() <= kFrames)
+            continue;
+        moments.pop_front();
+        if (moments.back().feet.y - moments.front().feet.y > kRise && isInAColumn(moments.front().feet) &&
+            std::ranges::none_of(moments, &Moment::isLiftedOtherwise))
+            ++uses_;
+    }
+}
+
 /// Nothing when the solution uses the level's device, or else why not.
-std::optional<std::string> IdeaFault(const Trial& trial, const std::vector<Entry>& entries, const DeviceWatch& watch)
+std::optional<std::string> IdeaFault(const Trial& trial, const DeviceWatch& watch)
 {
     const std::string& kind = trial.File().device;
     if (kind.empty() || watch.Uses() > 0)
         return std::nullopt;
-    const std::set<std::string> heard{"pipe", "changer", "bomb", "drill"};
-    const std::set<std::string> risen{"trampoline", "fan", "ladder"};
-    if (!heard.contains(kind) && !risen.contains(kind))
+    const std::set<std::string> known{"pipe", "changer", "bomb", "drill", "trampoline", "fan", "ladder"};
+    if (!known.contains(kind))
         return fmt::format("cannot tell whether a {} is used", kind);
-    for (size_t index = 0; index < entries.size(); ++index)
-        if (const Entry& entry = entries[index]; entry.kind == kind && risen.contains(kind)) {
-            const DataNode height = trial.File().objects[index]["height"];
-            if (IsRisenBy(trial, entry.at, kind == "trampoline" ? 1 : height.Or(6.0f)))
-                return std::nullopt;
-        }
     return fmt::format("the solution uses no {}, which the level's idea is about", kind);
 }
 
@@ -231,40 +386,73 @@ std::vector<std::string> HangingProps(const std::vector<Entry>& entries)
     return found;
 }
 
-/// Water is a fixed area that never runs out, so it must not be left over a hole that the solution has dug under it
-/// or beside it.
-std::vector<std::string> HangingWater(const content::LevelFile& file, const std::vector<Entry>& entries)
+/// Water is a fixed area that never runs out, so it must not be left over a hole, whether the solution dug it under or
+/// beside the pool, or the level was built with it.
+class WaterWatch {
+public:
+    /// Looks at the ground around each pool as the level is built.
+    WaterWatch(const content::LevelFile& file, const std::vector<Entry>& entries);
+
+    std::vector<std::string> HangingWater() const;
+
+private:
+    /// Points that straddle the outline of a pool, where the ground's edge lies while the ground is whole.
+    struct Pool {
+        std::string name;
+        std::vector<Vec2> edge;
+        std::vector<bool> isOpenAtStart;
+    };
+
+    static bool IsHeld(Vec2 point);
+
+    std::vector<Pool> pools_;
+};
+
+WaterWatch::WaterWatch(const content::LevelFile& file, const std::vector<Entry>& entries)
 {
     constexpr float kStep = 0.5f;
-    /// Each probe straddles the pool's outline, where the ground's edge lies while the ground is whole. The rounded
-    /// corners of a room are left out.
-    constexpr float kProbe = 0.15f;
     constexpr float kOutside = 0.1f;
+    /// The rounded corners of a room are left out.
     constexpr float kCorner = 0.5f;
     /// The surface stands under the brim, and the side walls need to hold only what is under it.
     constexpr float kFreeboard = 0.5f;
-    std::vector<std::string> found;
-    std::vector<Collider2D*> solids;
-    const auto isHeld = [&](Vec2 point) {
-        Physics2D::OverlapCircle(point, kProbe,
-                                 ContactFilter2D::Solids(Layers::Mask(Layers::kGround, Layers::kObstacle)), solids);
-        return !solids.empty();
-    };
     for (size_t index = 0; index < entries.size(); ++index) {
         const Entry& entry = entries[index];
         if (entry.kind != "water")
             continue;
         const DataNode& data = file.objects[index];
         const Vec2 size(data["width"].Or(5.0f), data["depth"].Or(3.5f));
-        std::vector<Vec2> edge;
+        Pool& pool = pools_.emplace_back(Pool{entry.Name(), {}, {}});
         for (float x = kCorner - size.x / 2; x <= size.x / 2 - kCorner; x += kStep)
-            edge.push_back(entry.at + Vec2(x, -size.y - kOutside));
+            pool.edge.push_back(entry.at + Vec2(x, -size.y - kOutside));
         for (float y = kCorner - size.y; y < -kFreeboard; y += kStep)
             for (const float side : {-1.0f, 1.0f})
-                edge.push_back(entry.at + Vec2(side * (size.x / 2 + kOutside), y));
-        if (const auto open = std::ranges::find_if_not(edge, isHeld); open != edge.end())
-            found.push_back(fmt::format("{} is left over a dug hole at {}", entry.Name(), PointText(*open)));
+                pool.edge.push_back(entry.at + Vec2(side * (size.x / 2 + kOutside), y));
+        for (const Vec2 point : pool.edge)
+            pool.isOpenAtStart.push_back(!IsHeld(point));
     }
+}
+
+bool WaterWatch::IsHeld(Vec2 point)
+{
+    constexpr float kProbe = 0.15f;
+    std::vector<Collider2D*> solids;
+    Physics2D::OverlapCircle(point, kProbe, ContactFilter2D::Solids(Layers::Mask(Layers::kGround, Layers::kObstacle)),
+                             solids);
+    return !solids.empty();
+}
+
+std::vector<std::string> WaterWatch::HangingWater() const
+{
+    std::vector<std::string> found;
+    for (const Pool& pool : pools_)
+        for (size_t point = 0; point < pool.edge.size(); ++point)
+            if (!IsHeld(pool.edge[point])) {
+                found.push_back(fmt::format("{} is left over a hole at {}, {}", pool.name, PointText(pool.edge[point]),
+                                            pool.isOpenAtStart[point] ? "which the level is built with"
+                                                                      : "which the solution dug"));
+                break;
+            }
     return found;
 }
 
@@ -275,7 +463,8 @@ JobResult CheckPromises(const Path& path)
     HidingWatch hiding(entries);
     float seconds = 0;
     trial.GetSession().OnFrame.Subscribe(&trial, [&] { hiding.Look(seconds += Time::kFixedStep); });
-    const DeviceWatch devices(entries, trial.File().device);
+    const DeviceWatch devices(trial, entries, trial.File().device);
+    const WaterWatch water(trial.File(), entries);
     trial.Play(trial.File().solution.strokes);
     // What the last of the digging has undermined comes to rest.
     const auto isSettled = [&] {
@@ -289,9 +478,9 @@ JobResult CheckPromises(const Path& path)
     std::vector<std::string> faults = hiding.Found();
     for (std::string& fault : HangingProps(entries))
         faults.push_back(std::move(fault));
-    for (std::string& fault : HangingWater(trial.File(), entries))
+    for (std::string& fault : water.HangingWater())
         faults.push_back(std::move(fault));
-    if (auto fault = IdeaFault(trial, entries, devices))
+    if (auto fault = IdeaFault(trial, devices))
         faults.push_back(std::move(*fault));
     return {faults.empty(), fmt::format("{}", fmt::join(faults, "; "))};
 }

@@ -106,8 +106,18 @@ void Trial::WatchPickups()
 
 void Trial::Play(const std::vector<content::Stroke>& strokes, float delay)
 {
+    Begin(delay);
+    Continue(strokes);
+}
+
+void Trial::Begin(float delay)
+{
     player_.Start(file_.solution.beat, delay);
     isPlaying_ = true;
+}
+
+LevelPlayer::Outcome Trial::Continue(const std::vector<content::Stroke>& strokes)
+{
     try {
         while ((outcome_ = player_.Play(strokes)) == LevelPlayer::Outcome::ShopOpened) {
             Note("the shop opens");
@@ -117,8 +127,10 @@ void Trial::Play(const std::vector<content::Stroke>& strokes, float delay)
         }
     } catch (const CommandError& error) {
         obstacle_ = error.what();
+        outcome_ = LevelPlayer::Outcome::Stuck;
     }
     seconds_ = player_.PlayTime();
+    return *outcome_;
 }
 
 void Trial::WatchGetaway()

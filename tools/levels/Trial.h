@@ -55,6 +55,12 @@ public:
 
     /// Starts play `delay` seconds later than it could, and plays to the end, closing any shop.
     void Play(const std::vector<content::Stroke>& strokes, float delay = 0);
+    /// The same in steps: `Begin` starts play, and each `Continue` draws the strokes that it has not drawn yet and
+    /// watches until the level ends or the prisoners have stood still for a while.
+    void Begin(float delay = 0);
+    LevelPlayer::Outcome Continue(const std::vector<content::Stroke>& strokes);
+    /// Why the strokes could not be drawn to their end; empty when they could.
+    const std::string& Obstacle() const { return obstacle_; }
     /// After a win: runs on until the car has gone and the level has reported.
     void WatchGetaway();
 

@@ -1,5 +1,6 @@
 #include "platform/storage/TemporaryFolder.h"
 #include "tools/levels/Checks.h"
+#include "tools/levels/Explore.h"
 #include "tools/levels/Pictures.h"
 #include "tools/levels/Trial.h"
 
@@ -10,6 +11,7 @@
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
+#include <chrono>
 #include <thread>
 
 using namespace tools;
@@ -26,6 +28,10 @@ struct Options {
     int parallel = static_cast<int>(std::max(std::thread::hardware_concurrency(), 1u));
     int columns = 8;
     bool isVerbose = false;
+    /// Routes a level for `explore`, and for `check` and `draw` when they explore as well.
+    int routes = 0;
+    /// Plays only this route of each level.
+    std::optional<int> route;
 };
 
 /// A folder stands for the level files in it.
@@ -53,13 +59,26 @@ std::string Indented(std::string text)
     return text;
 }
 
+/// Of values in rising order: 0.5 is the median.
+float Percentile(const std::vector<float>& sorted, float share)
+{
+    if (sorted.empty())
+        return 0;
+    const float at = share * static_cast<float>(sorted.size() - 1);
+    const size_t below = static_cast<size_t>(at);
+    return below + 1 < sorted.size() ? glm::mix(sorted[below], sorted[below + 1], at - below) : sorted[below];
+}
+
 /// The other checks mean little until the solution itself works, so they run only for levels where it does.
 bool CheckLevels(const Options& options)
 {
     std::vector<std::vector<Check>> checks;
     std::vector<Job> jobs;
     for (const fs::path& level : options.levels)
-        jobs.push_back(checks.emplace_back(ChecksFor(level, {.isVerbose = options.isVerbose})).front().job);
+        jobs.push_back(
+            checks.emplace_back(ChecksFor(level, {.isVerbose = options.isVerbose, .exploreRoutes = options.routes}))
+                .front()
+                .job);
     const std::vector<JobResult> solutions = RunJobs(jobs, options.parallel);
 
     jobs.clear();
@@ -122,14 +141,96 @@ bool MeasureLevels(const Options& options)
                    exact.passed ? "won by all" : "NOT won by all", fmt::join(levelDrifts, " "), levelWins, kTries);
     }
     std::ranges::sort(drifts);
-    const auto median = drifts.empty()      ? 0
-                        : drifts.size() % 2 ? drifts[drifts.size() / 2]
-                                            : (drifts[drifts.size() / 2 - 1] + drifts[drifts.size() / 2]) / 2;
-    fmt::print("{} strokes: the ground moves under a held finger by {:.2f} at the median and {:.2f} at worst\n",
-               drifts.size(), median, drifts.empty() ? 0 : drifts.back());
+    fmt::print("{} strokes: the ground moves under a held finger by {:.2f} at the median, {:.2f} at the 90th "
+               "percentile and {:.2f} at worst\n",
+               drifts.size(), Percentile(drifts, 0.5f), Percentile(drifts, 0.9f), drifts.empty() ? 0 : drifts.back());
     fmt::print("sloppy strokes on the glass win with everyone in {} of {} tries ({:.1f}%)\n", wins,
                options.levels.size() * kTries, 100.0 * wins / std::max<size_t>(options.levels.size() * kTries, 1));
     return true;
+}
+
+/// Every level's routes, in the order of `options.levels`.
+std::vector<std::vector<Route>> Explore(const Options& options, const fs::path& frames)
+{
+    std::vector<Job> jobs;
+    std::vector<size_t> levelOf;
+    for (size_t level = 0; level < options.levels.size(); ++level)
+        for (int seed = 0; seed < options.routes; ++seed)
+            if (!options.route || *options.route == seed) {
+                jobs.push_back([path = options.levels[level], seed, frames] {
+                    return JobResult{true, ExploreRoute(path, seed, {.frames = frames}).ToText()};
+                });
+                levelOf.push_back(level);
+            }
+    const std::vector<JobResult> results = RunJobs(jobs, options.parallel);
+    std::vector<std::vector<Route>> routes(options.levels.size());
+    for (size_t job = 0; job < results.size(); ++job) {
+        if (results[job].passed) {
+            routes[levelOf[job]].push_back(Route::FromText(results[job].text));
+        } else {
+            fmt::print("{}  a route failed to play: {}\n", options.levels[levelOf[job]].string(),
+                       Indented(results[job].text));
+        }
+    }
+    return routes;
+}
+
+/// Plays each level as players who have not seen its solution, and tells where their prisoners stall.
+bool ExploreLevels(const Options& options)
+{
+    const auto start = std::chrono::steady_clock::now();
+    const std::vector<std::vector<Route>> explored = Explore(options, options.output);
+    const float seconds = std::chrono::duration<float>(std::chrono::steady_clock::now() - start).count();
+
+    size_t stalls = 0;
+    size_t legs = 0;
+    size_t routes = 0;
+    int inAir = 0;
+    float routeSeconds = 0;
+    std::vector<float> drifts;
+    std::vector<std::string> noWay;
+    for (size_t level = 0; level < explored.size(); ++level) {
+        const std::string name = options.levels[level].string();
+        size_t levelStalls = 0;
+        size_t levelLegs = 0;
+        int ways = 0;
+        int wins = 0;
+        for (const Route& route : explored[level]) {
+            for (const Stall& stall : route.stalls)
+                fmt::print("{}  {}\n", name, StallText(route, stall));
+            if (route.inAir > 0)
+                fmt::print("{}  route {}: {} prisoner(s) left in the air\n", name, route.seed, route.inAir);
+            if (options.isVerbose)
+                fmt::print("{}  route {}: {} legs ({}), {}; {:.1f} s\n", name, route.seed, route.legs.size(),
+                           fmt::join(route.aims, ", "), route.summary, route.seconds);
+            ways += route.foundWay;
+            wins += route.isWonByAll;
+            levelStalls += route.stalls.size();
+            levelLegs += route.legs.size();
+            inAir += route.inAir;
+            routeSeconds += route.seconds;
+            drifts.insert(drifts.end(), route.drifts.begin(), route.drifts.end());
+        }
+        routes += explored[level].size();
+        if (ways == 0 && !explored[level].empty())
+            noWay.push_back(name);
+        fmt::print("{}  {}\n", name,
+                   ways == 0 ? "no way found"
+                             : fmt::format("{} stall(s) in {} legs; {} of {} routes found a way, {} won by all",
+                                           levelStalls, levelLegs, ways, explored[level].size(), wins));
+        stalls += levelStalls;
+        legs += levelLegs;
+    }
+    std::ranges::sort(drifts);
+    fmt::print("{} legs: the ground moves under a held finger by {:.2f} at the median and {:.2f} at the 90th "
+               "percentile\n",
+               drifts.size(), Percentile(drifts, 0.5f), Percentile(drifts, 0.9f));
+    fmt::print("{} prisoner(s) left in the air\n", inAir);
+    fmt::print("no way found in {} level(s){}{}\n", noWay.size(), noWay.empty() ? "" : ": ", fmt::join(noWay, " "));
+    fmt::print("{:.0f} s in all; {:.1f} s of one process a route, {:.1f} s a level\n", seconds,
+               routeSeconds / std::max<size_t>(routes, 1), routeSeconds / std::max<size_t>(explored.size(), 1));
+    fmt::print("{} stalls in {} legs over {} levels\n", stalls, legs, explored.size());
+    return stalls == 0 && inAir == 0;
 }
 
 using Painter = std::function<JobResult(const fs::path& level, const fs::path& picture)>;
@@ -190,9 +291,20 @@ int main(int argc, char** argv)
 
     CLI::App* check = addCommand("check", "Runs the level checks");
     check->add_flag("-v,--verbose", options.isVerbose, "Also tell the timeline of a solution that works");
+    check->add_option("--explore", options.routes, "Also the ninth check, with this many routes")
+        ->check(CLI::PositiveNumber);
+    CLI::App* explore = addCommand("explore", "Plays each level as players who have not seen its solution");
+    explore->add_option("-n,--routes", options.routes, "Routes a level")->check(CLI::PositiveNumber);
+    explore->add_flag("-v,--verbose", options.isVerbose, "Also tell how each route ended");
+    explore->add_option("--route", options.route, "Plays only this route of each level, to see it again");
+    explore->add_option("-o,--output", options.output, "The folder for a picture of each stall")->capture_default_str();
     CLI::App* measure = addCommand("measure", "Measures how the solutions fare when drawn on the glass");
     CLI::App* draw = addCommand("draw", "Draws each level with its solution and the prisoners' paths");
     draw->add_option("-o,--output", options.output, "The folder for the pictures")->required();
+    draw->add_option("--explore", options.routes,
+                     "Also draws this many routes of a player who has not seen the "
+                     "solution, and where they stall")
+        ->check(CLI::PositiveNumber);
     CLI::App* frames = addCommand("frames", "Draws what the player sees during each solution");
     frames->add_option("-o,--output", options.output, "The folder for the pictures")->required();
     frames->add_option("--at", options.seconds, "Rising seconds of play, such as 0,1.5,4")->delimiter(',');
@@ -202,16 +314,34 @@ int main(int argc, char** argv)
     sheet->add_option("-o,--output", options.output, "The picture, .png or .jpg")->required();
     sheet->add_option("--columns", options.columns, "Levels to a row")->check(CLI::PositiveNumber);
     CLI11_PARSE(app, argc, argv);
+    if (*explore) {
+        constexpr int kRoutes = 10;
+        if (options.routes == 0)
+            options.routes = kRoutes;
+        if (options.output.empty())
+            options.output = "explore-frames";
+        if (options.route)
+            options.routes = std::max(options.routes, *options.route + 1);
+    }
 
     try {
         options.levels = LevelFiles(options.levels);
         const auto drawFrames = [&](const fs::path& level, const fs::path& picture) {
             return DrawFrames(level, picture, options.seconds, options.screen);
         };
+        std::vector<std::vector<Route>> routes;
+        if (*draw && options.routes > 0) {
+            routes = Explore(options, {});
+        }
+        const auto drawLevel = [&](const fs::path& level, const fs::path& picture) {
+            const auto index = std::ranges::find(options.levels, level) - options.levels.begin();
+            return DrawLevel(level, picture, routes.empty() ? std::vector<Route>{} : routes[index]);
+        };
         const bool passed = *check     ? CheckLevels(options)
                             : *measure ? MeasureLevels(options)
+                            : *explore ? ExploreLevels(options)
                             : *sheet   ? DrawSheet(options)
-                                       : DrawPictures(options, *draw ? Painter(&DrawLevel) : drawFrames);
+                                       : DrawPictures(options, *draw ? Painter(drawLevel) : drawFrames);
         return passed ? 0 : 1;
     } catch (const std::exception& error) {
         fmt::print(stderr, "levels: {}\n", error.what());

@@ -53,8 +53,11 @@ try {
     CLI11_PARSE(app, argc, argv);
 
     tools::Session session(options);
-    if (!Files::LockDataFolder())
-        throw std::runtime_error("Another game is running on the data folder " + Files::DataFolder().string());
+    if (const Files::FolderLock lock = Files::LockDataFolder(); !lock)
+        throw std::runtime_error(lock.outcome == Files::FolderLock::Outcome::Busy
+                                     ? "Another game is running on the data folder " + Files::DataFolder().string()
+                                     : "Cannot use the data folder " + Files::DataFolder().string() + ": " +
+                                           lock.problem);
     if (script.empty())
         return Play(session, std::cin, false) ? 0 : 1;
     std::ifstream file(script);

@@ -10,7 +10,7 @@ namespace {
 AssetLinkWrapper* TryGetIconLink(LinkStorage* storage, const CatalogueKey& key)
 {
     if (storage)
-        return storage->TryGetPrefab(key.name);
+        return storage->TryGetPrefab(key);
     CustomDebug::LogErrorFormat("Icon of type {0} not found!", key.name);
     return nullptr;
 }
@@ -68,7 +68,7 @@ const SceneReference* ContentStorage::SceneByType(const CatalogueKey& key) const
 
 ui::VfxHandler* ContentStorage::FXByKey(std::string_view key) const
 {
-    const TemplatePtr effect = LoadObjectFromLinkWrapper(storages_->vfxStorage.TryGetPrefab(key));
+    const TemplatePtr effect = LoadObjectFromLinkWrapper(storages_->vfxStorage.TryGetPrefab(std::string(key)));
     return effect ? effect->Get<ui::VfxHandler>() : nullptr;
 }
 
@@ -79,7 +79,7 @@ std::vector<std::string> ContentStorage::EffectKeys() const
 
 bool ContentStorage::TryGetSoundConfig(std::string_view key, std::shared_ptr<const SoundConfig>& soundConfig) const
 {
-    AssetLinkWrapper* link = storages_->soundsConfigsStorage.TryGetPrefab(key);
+    AssetLinkWrapper* link = storages_->soundsConfigsStorage.TryGetPrefab(std::string(key));
     soundConfig = std::dynamic_pointer_cast<SoundConfig>(LoadOriginalObjectFromLinkWrapper(link));
     return link != nullptr;
 }
@@ -111,16 +111,15 @@ std::vector<std::pair<std::string, const AssetLink*>> ContentStorage::Links() co
 {
     std::vector<std::pair<std::string, const AssetLink*>> links;
     for (const auto& [kind, storage] : storages_->LinkStorages())
-        for (const std::string& key : storage->KeyNames())
-            links.emplace_back(fmt::format("{} {} {}", kind, TypeName(storage->KeyType()), key),
-                               &storage->TryGetPrefab(key)->link);
+        for (const auto& [key, wrapper] : storage->NamedEntries())
+            links.emplace_back(fmt::format("{} {} {}", kind, TypeName(storage->KeyType()), key), &wrapper->link);
     return links;
 }
 
 AssetLinkWrapper* ContentStorage::LinkWrapperByType(const CatalogueKey& key) const
 {
     LinkStorage* storage = storages_->ObjectsKeyedBy(key.type);
-    return storage ? storage->TryGetPrefab(key.name) : nullptr;
+    return storage ? storage->TryGetPrefab(key) : nullptr;
 }
 
 AssetLinkWrapper* ContentStorage::IconAssetLinkByType(const CatalogueKey& key) const

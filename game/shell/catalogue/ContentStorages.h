@@ -19,6 +19,28 @@
 
 namespace game::shell {
 
+/// The table of each storage, after its key.
+using AssetLinkByCommonPrefabTypeDictionary = AssetLinkDictionary<CommonPrefabType>;
+using AssetLinkByAlwaysExistingManagerTypeDictionary = AssetLinkDictionary<AlwaysExistingManagerType>;
+using AssetLinkBySimpleManagerTypeDictionary = AssetLinkDictionary<SimpleManagerType>;
+using AssetLinkByUiScreenTypeDictionary = AssetLinkDictionary<ui::UiScreenType>;
+using AssetLinkByUiPopupTypeDictionary = AssetLinkDictionary<ui::UiPopupType>;
+using AssetLinkByPerfectTypeDictionary = AssetLinkDictionary<level::PerfectType>;
+using AssetLinkByHealthBarTypeDictionary = AssetLinkDictionary<level::HealthBarType>;
+using AssetLinkByCurrencyTypeDictionary = AssetLinkDictionary<rewards::CurrencyType>;
+using AssetLinkByCommonLevelTypeDictionary = AssetLinkDictionary<level::CommonLevelType>;
+using AssetLinkByBonusLevelTypeDictionary = AssetLinkDictionary<level::BonusLevelType>;
+using AssetLinkByShopLevelTypeDictionary = AssetLinkDictionary<level::ShopLevelType>;
+using AssetLinkByCharacterSkinTypeDictionary = AssetLinkDictionary<rewards::CharacterSkinType>;
+using AssetLinkByCustomColorSchemeTypeDictionary = AssetLinkDictionary<level::CustomColorSchemeType>;
+using AssetLinkByCarSkinTypeDictionary = AssetLinkDictionary<rewards::CarSkinType>;
+using AssetLinkByLocationTypeDictionary = AssetLinkDictionary<level::LocationType>;
+using AssetLinkByCommonIconTypeDictionary = AssetLinkDictionary<CommonIconType>;
+using AssetLinkBySoftCurrencyValueTypeDictionary = AssetLinkDictionary<rewards::SoftCurrencyValueType>;
+using AssetLinkByDecorationTypeDictionary = AssetLinkDictionary<builder::DecorationType>;
+/// For the effects and the sounds.
+using AssetLinkByStringDictionary = AssetLinkDictionary<std::string>;
+
 using CommonPrefabsStorage = PrefabsStorage<CommonPrefabType>;
 using AlwaysExistingManagersStorage = PrefabsStorage<AlwaysExistingManagerType>;
 using SimpleManagersStorage = PrefabsStorage<SimpleManagerType>;

@@ -2,14 +2,12 @@
 
 namespace game::shell {
 
-AssetLinkWrapper* LinkStorage::TryGetPrefab(std::string_view keyName)
+std::vector<std::string> LinkStorage::KeyNames()
 {
-    return prefabs_.TryGetValue(std::string(keyName));
-}
-
-void LinkStorage::Link(const std::string& keyName, const std::string& assetGuid)
-{
-    prefabs_.AddStoredEntry(keyName, AssetLinkWrapper{AssetLink::FromGuid(assetGuid)});
+    std::vector<std::string> names;
+    for (auto& entry : NamedEntries())
+        names.push_back(std::move(entry.first));
+    return names;
 }
 
 } // namespace game::shell

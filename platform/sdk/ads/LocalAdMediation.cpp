@@ -130,6 +130,11 @@ void LocalAdMediation::Present(AdFormat format, const std::string& adUnitId, con
         report("displayed", callbacks->OnDisplayed);
         PayRevenue(format, adUnitId, placement);
     };
+    // Both come as the ad closes, when it is off the screen and another may be shown.
+    const auto onRewarded = [=, this] {
+        currentAd_ = nullptr;
+        report("rewarded", callbacks->OnRewardReceived);
+    };
     const auto onClosed = [=, this] {
         currentAd_ = nullptr;
         report("hidden", callbacks->OnHidden);
@@ -142,7 +147,7 @@ void LocalAdMediation::Present(AdFormat format, const std::string& adUnitId, con
         .viewer = [this] { return conditions.viewer; },
         .onDisplayed = {this, onDisplayed},
         .onClicked = {this, [=] { report("clicked", callbacks->OnClicked); }},
-        .onRewarded = {this, [=] { report("rewarded", callbacks->OnRewardReceived); }},
+        .onRewarded = {this, onRewarded},
         .onClosed = {this, onClosed},
     });
     if (looks.card)

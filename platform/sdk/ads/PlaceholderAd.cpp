@@ -23,6 +23,8 @@ void PlaceholderAd::Close()
     isClosed_ = true;
     GetObject().SetActive(false);
     GetObject().Destroy();
+    if (isRewarded_)
+        setup_.onRewarded();
     setup_.onClosed();
 }
 
@@ -35,12 +37,10 @@ void PlaceholderAd::OnUpdate()
     }
 
     elapsed_ += Time::UnscaledDeltaTime();
-    if (IsVideo() && !isRewarded_ && elapsed_ >= kVideoSeconds) {
+    if (IsVideo() && elapsed_ >= kVideoSeconds)
         isRewarded_ = true;
-        setup_.onRewarded();
-    } else if (WouldViewerClose() || (isRewarded_ && elapsed_ >= kVideoSeconds + kThanksSeconds)) {
+    if (WouldViewerClose() || (isRewarded_ && elapsed_ >= kVideoSeconds + kThanksSeconds))
         Close();
-    }
 }
 
 bool PlaceholderAd::WouldViewerClose() const

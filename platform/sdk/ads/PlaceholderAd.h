@@ -9,12 +9,13 @@ namespace platform::sdk {
 enum class AdViewer { Manual, Watches, Skips };
 
 /// One full-screen placeholder ad, from the request until it closes, on unscaled time. Its look is a child object
-/// that reads it and passes the player's presses on.
+/// that reads it and passes the player's presses on. A video that has earned its reward pays it as it closes, once it
+/// is off the screen: a game hears the reward as the end of the ad, and shows itself again.
 class PlaceholderAd final : public Component {
 public:
     static constexpr float kInterstitialSeconds = 1;
     static constexpr float kVideoSeconds = 3;
-    /// A video closes itself this long after its reward. The game is running again by then, so it is kept short.
+    /// A video closes itself this long after it has earned its reward. The game waits for that, so it is kept short.
     static constexpr float kThanksSeconds = 0.5f;
 
     struct Setup {
@@ -30,7 +31,7 @@ public:
 
     bool IsVideo() const { return setup_.format == AdFormat::Rewarded; }
     float Elapsed() const { return elapsed_; }
-    /// Until the video rewards, or the interstitial can be closed.
+    /// Until the video has earned its reward, or the interstitial can be closed.
     float Duration() const { return IsVideo() ? kVideoSeconds : kInterstitialSeconds; }
     bool IsRewarded() const { return isRewarded_; }
     bool CanClose() const;

@@ -4,6 +4,8 @@
 #include "platform/device/Application.h"
 #include "platform/engine/Engine.h"
 #include "platform/input/Input.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/sdk/ads/PlaceholderAd.h"
 #include "tests/framework/advertising/AdsFixture.h"
 
 namespace framework::advertising {
@@ -191,16 +193,43 @@ TEST_F(Ads, NothingElseIsAvailableWhileAnAdShowsNorIsTheSpentVideoAfterItsReward
     Request(kVideo, "chest");
     Time::SetScale(0);
     EXPECT_FALSE(manager.IsAdModuleByPlacementAvailable(kInterstitial, "9ChestInterstitial"));
-    RunSeconds(2.9f);
-    EXPECT_EQ(Take("answer"), Lines());
+    RunSeconds(3.2f);
+    EXPECT_EQ(Take("answer"), Lines()) << "the reward is paid as the video closes";
 
-    RunSeconds(0.2f);
+    RunSeconds(0.4f);
     EXPECT_EQ(Take("answer"), Lines{"answer Success"});
-    EXPECT_NE(standIn.CurrentAd(), nullptr);
+    EXPECT_EQ(standIn.CurrentAd(), nullptr);
     EXPECT_FALSE(manager.IsAdModuleByPlacementAvailable(kVideo, "chest"));
     RunSeconds(1);
     EXPECT_TRUE(manager.IsAdModuleByPlacementAvailable(kVideo, "chest"));
     EXPECT_EQ(Take("answer"), Lines());
+}
+
+TEST_F(Ads, AVideoIsOffTheScreenWhenTheGameHearsItEndAndTheBannerNeverShowsUnderIt)
+{
+    tuning.minLevelForBannerShowing = 2;
+    Start();
+    const bool& isBannerShown = standIn.CurrentBanner().isShown;
+    ASSERT_TRUE(isBannerShown);
+    const auto isAdOnScreen = [] { return SceneObject::FindFirst<sdk::PlaceholderAd>() != nullptr; };
+    Lines ends;
+    manager.OnAdHide.Subscribe(this, [&](AdModule module, AdActionResultType result) {
+        if (module == kVideo)
+            ends.push_back(fmt::format("{} {}", result, isAdOnScreen() ? "on screen" : "gone"));
+    });
+
+    int framesWithTheBannerUnderAnAd = 0;
+    for (const sdk::AdViewer viewer : {sdk::AdViewer::Watches, sdk::AdViewer::Manual, sdk::AdViewer::Skips}) {
+        standIn.conditions.viewer = viewer;
+        Request(kVideo, "chest");
+        for (int frame = 0; frame < 300; ++frame) {
+            RunFrames();
+            framesWithTheBannerUnderAnAd += isBannerShown && isAdOnScreen();
+        }
+    }
+    EXPECT_EQ(ends, (Lines{"Success gone", "Success gone", "Skip gone"}));
+    EXPECT_EQ(framesWithTheBannerUnderAnAd, 0);
+    EXPECT_TRUE(isBannerShown);
 }
 
 TEST_F(Ads, ARewardReportedAfterTheCloseStillArrives)

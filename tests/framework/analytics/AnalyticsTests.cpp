@@ -143,6 +143,17 @@ TEST_F(Analytics, ADamagedCacheIsSetAsideOnceSoThatLaterStartsAreQuiet)
     EXPECT_EQ(log.Errors(), Texts());
 }
 
+TEST_F(Analytics, AnEmptyCacheIsNoDamage)
+{
+    for (const char* empty : {"[]", " [ ] "}) {
+        const tests::LogCapture log;
+        Preferences::SetString("analytics_event_cache", empty);
+        AnalyticsManager();
+        EXPECT_EQ(log.Errors(), Texts()) << empty;
+        EXPECT_FALSE(Preferences::HasKey("analytics_event_cache_damaged")) << empty;
+    }
+}
+
 TEST_F(Analytics, ACachedEventWithoutParametersIsReplayed)
 {
     Preferences::SetString("analytics_event_cache", R"([{"type":null,"eventName":"bare","parameters":null}])");

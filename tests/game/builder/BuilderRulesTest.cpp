@@ -1,3 +1,4 @@
+#include "framework/core/Errors.h"
 #include "game/builder/BuilderManager.h"
 #include "game/builder/LocationsManager.h"
 #include "game/rewards/ResultFlowManager.h"
@@ -48,6 +49,15 @@ TEST_F(BuilderRules, ASavedCountBeyondTheLocationLeavesItsLastBuildingToBuild)
     EXPECT_EQ(Game().Builder()->CurrentBuildingIndex(), 6);
 }
 
+TEST_F(BuilderRules, ASavedListOfSkinsTooShortForTheBuildingGrowsToHoldIt)
+{
+    Preferences::SetString("builder_buildings_skins", R"({"CharactersHouse":[1]})");
+    Preferences::SetInt("unlocked_buildings_count", 3);
+    Start();
+    Game().Builder()->UnlockCurrentBuilding(2, false);
+    EXPECT_EQ(Preferences::GetString("builder_buildings_skins"), R"({"CharactersHouse":[1,0,0,2,0,0,0]})");
+}
+
 TEST_F(BuilderRules, DamagedCountsStillLeadOn)
 {
     Preferences::SetInt("builder_currency_count", std::numeric_limits<int>::max());
@@ -82,6 +92,27 @@ TEST_F(BuilderRules, TheBuildingsAloneUnlockEveryDecoration)
     builder.UnlockAllDecorations();
     EXPECT_FALSE(builder.IsAvailableFreeDecorations());
     EXPECT_EQ(builder.GetDecorationStage(DecorationType::Swing), 2);
+}
+
+TEST_F(BuilderRules, WithEverythingBuiltNoLocationIsCurrentAndTheLevelIsReckonedFromWhatIsBuilt)
+{
+    Start();
+    BuilderManager& builder = *Game().Builder();
+    builder.UnlockAllBuildings(false);
+    const std::pair reached{builder.CurrentLevel(), builder.CurrentLevelProgress()};
+    EXPECT_THROW(builder.CurrentLocationInfo(), framework::core::KeyNotFoundError);
+
+    builder.RecalculateAllProgress();
+    EXPECT_EQ(std::pair(builder.CurrentLevel(), builder.CurrentLevelProgress()), reached);
+}
+
+TEST_F(BuilderRules, ASavedListOfBuiltLocationsThatNamesNoneCountsTheRealOnes)
+{
+    Preferences::SetString("unlocked_locations", "[0,1]");
+    Start();
+    BuilderManager& builder = *Game().Builder();
+    EXPECT_EQ(builder.TotalUnlockedBuildingsCount(), 7);
+    EXPECT_EQ(builder.CurrentLocation(), LocationType::Beach);
 }
 
 TEST_F(BuilderRules, OneCallGainsOneLevelAndLostProgressIsRepairedOnce)

@@ -2,6 +2,7 @@
 #include "framework/advertising/AdvertisingManager.h"
 #include "framework/core/Errors.h"
 #include "game/builder/BuilderTypes.h"
+#include "game/level/LevelsOrderManager.h"
 #include "game/shell/ads/AdvertisingNecessaryInfo.h"
 #include "game/shell/catalogue/ContentStorage.h"
 #include "game/shell/feedback/AudioSourceWrapper.h"
@@ -140,6 +141,39 @@ TEST_F(PlayerState, AMovementValueThatNoSliderCouldSetReadsAsTheDefault)
         EXPECT_EQ(GameStats().CharacterMovementForce(), 130) << damage;
         EXPECT_EQ(GameStats().CharacterGravityScale(), 3) << damage;
     }
+}
+
+TEST_F(PlayerState, ALevelWonOnTheLargestCountsADamagedSaveCanHoldStillCountsOn)
+{
+    Start();
+    constexpr int kLargest = std::numeric_limits<int>::max();
+    for (const char* key : {"current_level", "completed_common_levels_count", "completed_bonus_levels_count",
+                            "completed_shop_levels_count"})
+        Preferences::SetInt(key, kLargest);
+    const auto completed = [](level::LevelCategoryType category) {
+        using enum level::LevelCategoryType;
+        return category == Common  ? GameStats().CompletedCommonLevelsCount()
+               : category == Bonus ? GameStats().CompletedBonusLevelsCount()
+                                   : GameStats().CompletedShopLevelsCount();
+    };
+    const level::LevelCategoryType category = Game().LevelsOrder()->OrderedLevelCategory();
+    Game().LevelsOrder()->CompleteCurrentLevel();
+    EXPECT_GT(GameStats().CurrentLevel(), 1);
+    EXPECT_GT(completed(category), 1) << EnumName(category);
+}
+
+TEST_F(PlayerState, CoinsStopAtTheEndsOfTheirRangeRatherThanWrapAround)
+{
+    Start();
+    constexpr int kLargest = std::numeric_limits<int>::max();
+    GameStats().AddSoftCurrency(kLargest, false);
+    GameStats().AddSoftCurrency(kLargest, false);
+    EXPECT_EQ(GameStats().SoftCurrencyCount(), 100'000'000) << "as read back";
+    EXPECT_EQ(Preferences::GetInt("soft_currency_count"), kLargest);
+
+    GameStats().TakeSoftCurrency(kLargest);
+    GameStats().TakeSoftCurrency(kLargest);
+    EXPECT_EQ(Preferences::GetInt("soft_currency_count"), std::numeric_limits<int>::min());
 }
 
 /// A manager of its own, so that the game's music does not count towards the cap.

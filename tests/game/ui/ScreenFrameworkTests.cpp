@@ -2,6 +2,7 @@
 #include "game/ui/popups/PopupManager.h"
 #include "game/ui/screens/FailScreen.h"
 #include "game/ui/screens/StartScreen.h"
+#include "platform/ui/RectTransform.h"
 #include "tests/game/ui/MenusFixture.h"
 
 namespace tests {
@@ -98,6 +99,15 @@ TEST_F(ScreenFramework, AFadeShieldsTheScreenAndEndsTheOneBeforeIt)
     EXPECT_EQ(notes, "in out ");
     Play("wait 1");
     EXPECT_EQ(notes, "in out covered ");
+}
+
+TEST_F(ScreenFramework, APopupFirstOpenedAfterTheWindowGrewFillsIt)
+{
+    Play("resize 1080 1920; tap settingsButton; until popup Settings");
+    const platform::RectTransform& content =
+        RectOf(*PopupQueue().ActiveItem()->GetObject().GetTransform().Find("Content"));
+    EXPECT_EQ(content.AnchorMin(), Vec2(0, 0));
+    EXPECT_EQ(content.AnchorMax(), Vec2(1, 1));
 }
 
 TEST_F(ScreenFramework, MessagePopupsReportOnceAndAreGone)

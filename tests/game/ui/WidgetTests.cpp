@@ -1,4 +1,5 @@
 #include "content/ui/Kit.h"
+#include "game/rewards/currency/CurrencyCounter.h"
 #include "game/shell/catalogue/ContentStorage.h"
 #include "game/shell/objects/ObjectCreator.h"
 #include "game/ui/result/RandomDanceController.h"
@@ -12,6 +13,7 @@
 #include "game/ui/widgets/motion/ScaleFitter.h"
 #include "platform/input/Input.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Label.h"
 #include "tests/game/ui/MenusFixture.h"
 
 namespace tests {
@@ -48,6 +50,18 @@ TEST_F(Widgets, CoinsCarryTheirSharesAndTheLastOneTheRest)
     Play("wait 2");
     EXPECT_EQ(balances, std::vector{102});
     EXPECT_EQ(root.GetTransform().ChildCount(), 0);
+}
+
+TEST_F(Widgets, ACoinCounterShowsTheBalanceAgainWhenSwitchedOff)
+{
+    rewards::CurrencyCounter* const counter = SceneObject::FindFirst<rewards::CurrencyCounter>();
+    ASSERT_TRUE(counter);
+    const Label& label = *counter->GetObject().GetInChildren<Label>();
+    // Past the store's operations, so that no change is announced.
+    Preferences::SetInt(GamePrefs::SoftCurrencyCount, 4321);
+    EXPECT_NE(label.Text(), "4321");
+    counter->SetEnabled(false);
+    EXPECT_EQ(label.Text(), "4321");
 }
 
 TEST_F(Widgets, EffectsGoBackToThePoolAndTheObserverSkipsTheDead)

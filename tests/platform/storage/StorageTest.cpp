@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -123,6 +124,101 @@ TEST(Preferences, AnUnreadableFileIsSetAsideAndThePreviousCopyUsed)
         Preferences::Save();
         EXPECT_EQ(Files::Read(fmt::format("{}.damaged-{}", StoreFile().string(), ++number)), damage);
     }
+}
+
+std::filesystem::path PreviousFile()
+{
+    return Files::DataFolder() / "preferences.previous.json";
+}
+
+/// Two saves of the coins, so that the previous copy holds the first.
+void SaveCoinsTwice()
+{
+    for (const int coins : {1, 2}) {
+        Preferences::SetInt("coins", coins);
+        Preferences::Save();
+    }
+}
+
+TEST(Preferences, WhatIsNoFileIsSetAsideUnreadAndThePreviousCopyUsed)
+{
+    // A read that waited for a writer would never end: this ends the test instead.
+    alarm(30);
+    const std::pair<const char*, std::function<void(const std::filesystem::path&)>> kinds[] = {
+        {"pipe", [](const auto& file) { ASSERT_EQ(mkfifo(file.c_str(), 0644), 0); }},
+        {"directory", [](const auto& file) { std::filesystem::create_directories(file / "inside"); }},
+        {"link to a device", [](const auto& file) { std::filesystem::create_symlink("/dev/zero", file); }},
+    };
+    int number = 0;
+    for (const auto& [name, make] : kinds) {
+        SCOPED_TRACE(name);
+        SaveCoinsTwice();
+        std::filesystem::remove(StoreFile());
+        make(StoreFile());
+        const LogCapture log;
+        Preferences::Reload();
+        EXPECT_EQ(Preferences::GetInt("coins"), 1);
+        EXPECT_TRUE(log.Contains("is not a file; it was set aside"));
+        EXPECT_TRUE(Preferences::Save());
+        EXPECT_TRUE(std::filesystem::exists(
+            std::filesystem::symlink_status(fmt::format("{}.damaged-{}", StoreFile().string(), ++number))));
+    }
+    alarm(0);
+}
+
+TEST(Preferences, ValuesOfKindsThatAreNeverWrittenMakeAFileDamaged)
+{
+    struct Case {
+        const char* stored;
+        bool hasPrevious;
+        /// What the coins read as afterwards: the previous copy's 1, or what the damaged file held.
+        int coins;
+        bool isOtherKept;
+    };
+    const Case cases[] = {
+        {R"({"coins": 5, "list": [1], "object": {"a": 1}, "yes": true, "none": null})", true, 1, false},
+        {R"({"coins": 5, "yes": true})", true, 1, false},
+        {R"({"coins": 5, "other": 3, "none": null})", false, 5, true},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.stored);
+        std::filesystem::remove_all(Files::DataFolder());
+        SaveCoinsTwice();
+        if (!test.hasPrevious)
+            std::filesystem::remove(PreviousFile());
+        std::ofstream(StoreFile()) << test.stored;
+
+        const LogCapture log;
+        Preferences::Reload();
+        EXPECT_EQ(Preferences::GetInt("coins"), test.coins);
+        EXPECT_EQ(Preferences::HasKey("other"), test.isOtherKept);
+        EXPECT_EQ(log.Errors().size(), 1u);
+        EXPECT_TRUE(log.Contains("never hold; it was set aside"));
+        Preferences::Save();
+        Preferences::Save();
+        EXPECT_EQ(Files::Read(StoreFile().string() + ".damaged-1"), test.stored);
+        Preferences::Reload();
+        EXPECT_EQ(Preferences::GetInt("coins"), test.coins);
+    }
+}
+
+TEST(Preferences, AfterDeletingEverythingTheStoreStaysEmptyAndNoCopyIsLeft)
+{
+    SaveCoinsTwice();
+    Preferences::DeleteAll();
+    ASSERT_TRUE(Preferences::Save());
+    const LogCapture log;
+    Preferences::Reload();
+    EXPECT_FALSE(Preferences::HasKey("coins"));
+    EXPECT_EQ(log.Lines(LogLevel::Warning), std::vector<std::string>());
+    for (const auto& file : std::filesystem::directory_iterator(Files::DataFolder()))
+        EXPECT_EQ(Files::Read(file.path()).value_or("").find("coins"), std::string::npos) << file.path();
+
+    // What comes after is kept as usual.
+    SaveCoinsTwice();
+    Preferences::Reload();
+    EXPECT_EQ(Preferences::GetInt("coins"), 2);
+    EXPECT_NE(Files::Read(PreviousFile()).value_or("").find("coins"), std::string::npos);
 }
 
 TEST(Preferences, AFolderThatCannotBeWrittenGivesAnErrorLine)

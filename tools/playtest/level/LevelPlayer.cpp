@@ -178,7 +178,13 @@ bool LevelPlayer::Draw(const content::Stroke& stroke, bool waitsForCamera)
         if (waitsForCamera && OutcomeNow())
             return finish(false);
         if (aim_ == Aim::Glass) {
-            const Vec2 screenPoint = *glassPath_[FrameOfStroke()];
+            // Only a stroke that waits for the camera is sure to have a point planned for every frame.
+            const auto planned = glassPath_[FrameOfStroke()];
+            if (!planned) {
+                finish(false);
+                throw CommandError(where() + " is under the banner or the buttons");
+            }
+            const Vec2 screenPoint = *planned;
             drift = std::max(drift, glm::distance(ToWorld(screenPoint), point));
             TouchGlass(screenPoint);
         } else {

@@ -1,0 +1,158 @@
+#include "platform/storage/TemporaryFolder.h"
+#include "tools/levels/Explore.h"
+
+#include <gmock/gmock.h>
+
+#include <fstream>
+
+namespace {
+
+using platform::Vec2;
+using testing::HasSubstr;
+
+/// A common level of the given fields in `folder`.
+std::filesystem::path Level(const platform::TemporaryFolder& folder, std::string_view fields)
+{
+    const auto path = folder.Path() / "common" / "level.json";
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream(path) << R"({"name": "Test", "idea": "Test", "depth": 24, "cell": 5, )" << fields << "}";
+    return path;
+}
+
+/// Each in a process of its own, as the game runs once to a process.
+std::vector<tools::Route> Play(const std::vector<std::function<tools::Route()>>& plays)
+{
+    std::vector<tools::Job> jobs;
+    for (const auto& play : plays)
+        jobs.push_back([play] { return tools::JobResult{true, play().ToText()}; });
+    std::vector<tools::Route> routes;
+    for (const tools::JobResult& result : tools::RunJobs(jobs, 3)) {
+        EXPECT_TRUE(result.passed) << result.text;
+        routes.push_back(result.passed ? tools::Route::FromText(result.text) : tools::Route{});
+    }
+    return routes;
+}
+
+/// The stall detector's own tests dig where they aim, whatever the view does.
+constexpr auto kWhereAimed = tools::LevelPlayer::Aim::World;
+
+/// Down from the cell and along a tunnel whose floor is at -10, to x = 16.
+const std::vector<content::Stroke> kDownAndRight{{.seconds = 1.5f, .path = {{5, -0.8f}, {5, -8.4f}, {16, -8.4f}}}};
+
+TEST(Explore, ALipTooHighToStepOverIsAStallAndALowOneIsNot)
+{
+    const platform::TemporaryFolder folder;
+    const auto high = Level(folder, R"("rock": [{"box": [9.5, -11, 11, -8.7]}])");
+    const platform::TemporaryFolder other;
+    const auto low = Level(other, R"("rock": [{"box": [9.5, -11, 11, -9.5]}])");
+    const auto routes = Play({[&] { return tools::PlayLegs(high, kDownAndRight, kWhereAimed); },
+                              [&] { return tools::PlayLegs(low, kDownAndRight, kWhereAimed); }});
+
+    ASSERT_EQ(routes[0].stalls.size(), 1u) << routes[0].summary;
+    const tools::Stall& stall = routes[0].stalls.front();
+    EXPECT_EQ(stall.leg, 1);
+    EXPECT_THAT(stall.inFront, HasSubstr("lip of Rock 1."));
+    ASSERT_EQ(stall.positions.size(), 1u);
+    EXPECT_NEAR(stall.positions.front().x, 8.8f, 0.8f);
+    EXPECT_NEAR(stall.positions.front().y, -10, 0.3f);
+    EXPECT_EQ(routes[0].inAir, 0);
+    EXPECT_EQ(routes[0].dug.size(), 1u);
+
+    EXPECT_TRUE(routes[1].stalls.empty()) << tools::StallText(routes[1], routes[1].stalls.front());
+}
+
+TEST(Explore, WhatStopsPrisonersOnPurposeIsNoStall)
+{
+    // A wall of rock across the whole tunnel and a stopper: each stops them well short of the end.
+    const std::vector<std::string_view> levels{R"("rock": [{"box": [10, -12, 11.5, -4]}])",
+                                               R"("objects": [{"kind": "stopper", "at": [9, -10], "room": false}])"};
+    std::vector<platform::TemporaryFolder> folders(levels.size());
+    std::vector<std::function<tools::Route()>> plays;
+    for (size_t i = 0; i < levels.size(); ++i)
+        plays.push_back([&, i] { return tools::PlayLegs(Level(folders[i], levels[i]), kDownAndRight, kWhereAimed); });
+
+    const auto routes = Play(plays);
+    for (size_t i = 0; i < levels.size(); ++i) {
+        EXPECT_FALSE(routes[i].isWonByAll) << levels[i] << ": they did not stop";
+        EXPECT_TRUE(routes[i].stalls.empty())
+            << levels[i] << ": " << tools::StallText(routes[i], routes[i].stalls.front());
+    }
+}
+
+TEST(Explore, RoutesArePlannedWithoutTheSolution)
+{
+    // The same level with a solution that wins and with one that goes nowhere near: the routes are the same.
+    constexpr std::string_view kLevel = R"("objects": [{"kind": "prisoner", "at": [10, -12]}], )";
+    const platform::TemporaryFolder folder;
+    const auto winning = Level(folder, std::string(kLevel) + R"("solution": [{"path": [[5, -0.8], [5, -10.5],
+                                                             [11, -10.4], [12, -22]]}])");
+    const platform::TemporaryFolder other;
+    const auto astray = Level(other, std::string(kLevel) + R"("solution": [{"path": [[16, -20]]}])");
+    const auto routes =
+        Play({[&] { return tools::ExploreRoute(winning, 3); }, [&] { return tools::ExploreRoute(astray, 3); }});
+
+    ASSERT_TRUE(routes[0].foundWay);
+    EXPECT_TRUE(routes[0].isWonByAll) << routes[0].summary;
+    EXPECT_EQ(routes[0].legs, routes[1].legs);
+    EXPECT_GE(routes[0].legs.size(), 2u) << "a leg for the friend, and one for the car";
+    EXPECT_EQ(routes[0].drifts.size(), routes[0].legs.size());
+}
+
+namespace planner {
+
+using tools::Terrain;
+
+/// Earth 18 wide and 30 deep, with rock where given.
+Terrain Ground(const std::vector<platform::Rect>& rocks)
+{
+    Terrain terrain(platform::Rect::FromMinMax({-1, -31.5f}, {19, 3}));
+    terrain.Fill(platform::Rect::FromMinMax({0, -30}, {18, 0}), Terrain::Cell::Earth);
+    for (const platform::Rect& rock : rocks)
+        terrain.Fill(rock, Terrain::Cell::Rock);
+    return terrain;
+}
+
+tools::LevelView View()
+{
+    return {.width = 18, .depth = 30, .cellX = 5, .roadX = 0, .carX = 14.5f};
+}
+
+TEST(RoutePlanner, AWayKeepsToWhatAPrisonerCanWalkAndClearOfHazards)
+{
+    tools::LevelView view = View();
+    view.zones.push_back({tools::Zone::Kind::Hazard, "the saw", {9, -14}, {}, 0, 1.5f});
+    const Terrain terrain = Ground({platform::Rect::FromMinMax({2, -10}, {12, -9})});
+    const tools::RoutePlanner planner(view, 1);
+    const auto way = planner.FindWay(terrain, {5, -2.4f}, {tools::Target::Kind::Friend, "the friend", {14, -20}});
+
+    ASSERT_FALSE(way.empty());
+    EXPECT_NEAR(way.back().y, -20, 0.6f);
+    EXPECT_NEAR(way.back().x, 14, 1.5f);
+    for (size_t i = 1; i < way.size(); ++i) {
+        const Vec2 step = way[i] - way[i - 1];
+        EXPECT_LE(step.y, std::abs(step.x) * std::tan(glm::radians(38.0f)) + 0.01f) << "too steep a climb";
+        EXPECT_TRUE(step.x >= 0 || step.y <= step.x) << "back to the left only down a steep shaft";
+        EXPECT_NE(terrain.At(way[i] + Vec2(0, 1)), Terrain::Cell::Rock);
+        EXPECT_GT(view.zones.front().Distance(way[i] + Vec2(0, 1)), 1.0f);
+    }
+}
+
+TEST(RoutePlanner, AFanLiftsTheWayToALedgeThatCannotBeWalkedUpTo)
+{
+    // A ledge of rock 10 up on the right, sheer below; a fan at its foot.
+    tools::LevelView view = View();
+    view.devices.push_back({"the fan", platform::Rect::FromMinMax({8.5f, -20.5f}, {11.5f, -19.4f}), {11.5f, -10}});
+    const Terrain terrain = Ground({platform::Rect::FromMinMax({12, -20}, {18, -10.5f})});
+    const tools::RoutePlanner planner(view, 1);
+    const tools::Target key{tools::Target::Kind::Pickup, "the key", {15, -8.5f}};
+
+    const auto way = planner.FindWay(terrain, {5, -20}, key);
+    ASSERT_FALSE(way.empty());
+    EXPECT_TRUE(std::ranges::any_of(way, [](Vec2 feet) { return feet.y > -12 && feet.x < 12.5f; })) << "up the flue";
+    tools::LevelView without = View();
+    EXPECT_TRUE(tools::RoutePlanner(without, 1).FindWay(terrain, {5, -20}, key).empty());
+}
+
+} // namespace planner
+
+} // namespace

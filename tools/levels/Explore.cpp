@@ -1,0 +1,512 @@
+#include "tools/levels/Explore.h"
+
+#include "game/level/LevelBase.h"
+#include "game/level/camera/CameraManager.h"
+#include "game/level/characters/BaseCharacter.h"
+#include "game/level/characters/BaseCharactersGroup.h"
+#include "game/level/characters/DirectableCharacter.h"
+#include "game/level/digging/RegionGenerator.h"
+#include "game/level/input/TouchManager.h"
+#include "game/shell/managers/IGameManager.h"
+#include "platform/physics2d/Physics2D.h"
+#include "platform/render/Graphics.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/storage/TemporaryFolder.h"
+#include "tools/levels/Trial.h"
+#include "tools/playtest/level/LevelUnderPlay.h"
+
+#include <fmt/ranges.h>
+#include <nlohmann/json.hpp>
+
+#include <chrono>
+#include <fstream>
+
+using namespace game;
+
+namespace tools {
+namespace {
+
+using Path = std::filesystem::path;
+using level::BaseCharacter;
+
+constexpr float kFloorDepth = 1.6f;
+/// Prisoners who stop this much short of the end of the way dug for them have stalled...
+constexpr float kShortOfTheEnd = 1.5f;
+/// ...unless they are this far from it, which is somewhere else.
+constexpr float kOffTheWay = 1.5f;
+/// What the finger cannot dig besides rock, wherever it has gone.
+constexpr std::array kSolidEntries{"wall", "box", "boulder", "collapsingFloor"};
+constexpr int kMostLegs = 14;
+/// A level without a beat is started after up to this many seconds, as a player starts it whenever.
+constexpr float kLongestDelay = 2.1f;
+
+/// A copy of the level file that has no solution, with the same folder and file names, so that the game places and
+/// dresses it as it does the original.
+Path WithoutSolution(const Path& level, const Path& folder)
+{
+    nlohmann::ordered_json data = nlohmann::ordered_json::parse(std::ifstream(level));
+    data.erase("solution");
+    const Path copy = folder / std::filesystem::absolute(level).parent_path().filename() / level.filename();
+    std::filesystem::create_directories(copy.parent_path());
+    std::ofstream(copy) << data.dump(2);
+    return copy;
+}
+
+/// The ground as it is now: what is dug, what is rock, what is open.
+Terrain Survey(const level::LevelBase& level, const content::LevelFile& file)
+{
+    Terrain terrain(Rect::FromMinMax({-1, -file.depth - 1.5f}, {file.width + 1, 3}));
+    const std::vector<Vec2> points = terrain.Points();
+    for (const level::RegionGenerator* region : level.GetObject().GetAllInChildren<level::RegionGenerator>()) {
+        const level::DensityMap& map = region->Map();
+        const Vec2 bottomLeft =
+            Vec2(region->GetTransform().Position()) - Vec2(map.Width() - 1, map.Height() - 1) * map.Spacing() / 2.0f;
+        for (const Vec2 point : points) {
+            const glm::ivec2 node = glm::round((point - bottomLeft) / map.Spacing());
+            if (node.x >= 0 && node.y >= 0 && node.x < map.Width() && node.y < map.Height() &&
+                map.At(node.x, node.y) >= level::DensityMap::kIsoLevel)
+                terrain.Set(point, Terrain::Cell::Earth);
+        }
+    }
+    for (const Outline& rock : file.rocks)
+        terrain.Fill(rock, Terrain::Cell::Rock);
+    for (const Transform* entry : level.GetTransform().Children())
+        if (std::ranges::find(kSolidEntries, entry->Name()) != kSolidEntries.end())
+            for (const Collider2D* collider : entry->GetObject().GetAllInChildren<Collider2D>())
+                if (!collider->IsTrigger() && collider->IsActiveAndEnabled())
+                    terrain.Fill(collider->WorldBounds(), Terrain::Cell::Rock);
+    for (const Vec2 point : points)
+        if (point.x < 0 || point.x > file.width || point.y < -file.depth)
+            terrain.Set(point, Terrain::Cell::Rock);
+    return terrain;
+}
+
+std::vector<BaseCharacter*> Members()
+{
+    std::vector<BaseCharacter*> members;
+    if (const level::LevelBase* level = FindLevel(); level && level->CharactersGroup())
+        for (const auto& character : level->CharactersGroup()->Characters())
+            if (character && !character->IsDead())
+                members.push_back(character.Get());
+    return members;
+}
+
+/// How far along the way a point is, and how far from it.
+std::pair<float, float> Along(const std::vector<Vec2>& way, Vec2 point)
+{
+    float travelled = 0;
+    float best = glm::distance(way.front(), point);
+    float bestAlong = 0;
+    for (size_t i = 1; i < way.size(); ++i) {
+        const Vec2 segment = way[i] - way[i - 1];
+        const float length = glm::length(segment);
+        const float share =
+            length > 0 ? std::clamp(glm::dot(point - way[i - 1], segment) / (length * length), 0.0f, 1.0f) : 0;
+        const float distance = glm::distance(way[i - 1] + segment * share, point);
+        if (distance < best)
+            std::tie(best, bestAlong) = std::pair{distance, travelled + share * length};
+        travelled += length;
+    }
+    return {bestAlong, best};
+}
+
+float LengthOf(const std::vector<Vec2>& way)
+{
+    float length = 0;
+    for (size_t i = 1; i < way.size(); ++i)
+        length += glm::distance(way[i - 1], way[i]);
+    return length;
+}
+
+/// The name of the level file's entry that made the collider's object, or "ground" and "rock".
+std::string EntryOf(const Collider2D& collider)
+{
+    const level::LevelBase* level = FindLevel();
+    const Transform* entry = &collider.GetObject().GetTransform();
+    while (entry->Parent() && (!level || entry->Parent() != &level->GetTransform()))
+        entry = entry->Parent();
+    if (collider.GetObject().Layer() == Layers::kGround)
+        return "earth";
+    return entry->Name();
+}
+
+struct InFront {
+    std::string what;
+    bool isOnPurpose = false;
+};
+
+/// What stops a standing prisoner: something that is meant to, or something that a player would not expect to.
+InFront WhatIsInFront(const BaseCharacter& prisoner, const LevelView& view)
+{
+    const Vec2 feet = prisoner.Position();
+    Vec2 ahead(1, 0);
+    if (const auto* walker = dynamic_cast<const level::DirectableCharacter*>(&prisoner))
+        if (walker->CurrentDirection() != Vec2(0))
+            ahead = walker->CurrentDirection();
+
+    if (!prisoner.IsMoveAllowed())
+        return {"a stopper", true};
+    if (FindLevel() && FindLevel()->HasActiveFights())
+        return {"a fight", true};
+    for (const Zone& zone : view.zones) {
+        const float reach = zone.kind == Zone::Kind::Policeman                                 ? 2.5f
+                            : zone.kind == Zone::Kind::Device || zone.kind == Zone::Kind::Wind ? 0
+                                                                                               : 3;
+        for (float forward = 0; forward <= reach; forward += 0.5f)
+            for (const float height : {0.2f, 1.1f, 2.0f})
+                if (zone.Distance(feet + ahead * forward + Vec2(0, height)) < 0.6f)
+                    return {(zone.kind == Zone::Kind::Policeman ? "a fight with " : "") + zone.what, true};
+    }
+
+    constexpr LayerMask kSolids = ~Layers::Mask(Layers::kCharacter, Layers::kWater, Layers::kIgnoreRays, Layers::kUi);
+    constexpr float kEnvelope = 2.4f;
+    constexpr float kRise = 0.15f;
+    float lip = 0;
+    std::string lipWhat;
+    for (float height = kRise; height <= kEnvelope + 0.01f; height += kRise) {
+        const auto hit =
+            Physics2D::Raycast(feet + Vec2(0, height) - ahead * 0.2f, ahead, 1.5f, ContactFilter2D::Solids(kSolids));
+        if (!hit)
+            break;
+        lip = height;
+        lipWhat = EntryOf(*hit->collider);
+    }
+    if (lip >= kEnvelope)
+        return {fmt::format("a wall of {} higher than the tunnel", lipWhat), true};
+    if (lip > 0) {
+        if (lipWhat == "wall")
+            return {fmt::format("a closed way ({})", lipWhat), true};
+        return {fmt::format("a lip of {} {:.1f} high", lipWhat, lip + kRise / 2), false};
+    }
+    const auto floorAt = [&](float forward) {
+        return Physics2D::Raycast(feet + ahead * forward + Vec2(0, 0.4f), {0, -1}, 8, ContactFilter2D::Solids(kSolids));
+    };
+    constexpr float kAhead = 0.9f;
+    const auto floor = floorAt(kAhead);
+    if (!floor || floor->distance > 1.2f)
+        return {floor ? fmt::format("the edge of a drop of {:.1f}", floor->distance - 0.4f) : "the edge of a deep drop",
+                false};
+    const auto under = floorAt(0);
+    const float fall = under ? floor->distance - under->distance : 0;
+    if (std::abs(fall) > 0.15f)
+        return {fmt::format("nothing in the way, on a floor that {} {:.0f} degrees", fall > 0 ? "falls" : "rises",
+                            glm::degrees(std::atan2(std::abs(fall), kAhead))),
+                false};
+    return {"nothing in the way, on a level floor", false};
+}
+
+/// Where the next leg begins, and what this one left behind.
+struct Judgement {
+    std::optional<Stall> stall;
+    int inAir = 0;
+    Vec2 front{0};
+};
+
+Judgement Judge(const std::vector<Vec2>& stroke, const LevelView& view, int leg)
+{
+    std::vector<Vec2> way = stroke;
+    for (Vec2& point : way)
+        point.y -= kFloorDepth;
+    const float end = LengthOf(way);
+
+    Judgement judgement;
+    float frontAlong = -1;
+    float nearestEnd = std::numeric_limits<float>::max();
+    float stalledAlong = -1;
+    Stall stall{.leg = leg};
+    for (BaseCharacter* prisoner : Members()) {
+        const Vec2 feet = prisoner->Position();
+        const auto [along, off] = Along(way, feet);
+        if (off < kOffTheWay && along > frontAlong)
+            std::tie(frontAlong, judgement.front) = std::pair{along, feet};
+        if (frontAlong < 0 && glm::distance(feet, way.back()) < nearestEnd)
+            std::tie(nearestEnd, judgement.front) = std::pair{glm::distance(feet, way.back()), feet};
+
+        constexpr float kStill = 0.3f;
+        if (prisoner->Speed() > kStill || prisoner->IsDisabled())
+            continue;
+        const bool isInWind = std::ranges::any_of(
+            view.zones, [&](const Zone& zone) { return zone.kind == Zone::Kind::Wind && zone.Distance(feet) < 0.5f; });
+        if (isInWind)
+            continue;
+        const bool isInAir = !prisoner->IsGrounded() && !prisoner->IsSwimming() && !prisoner->IsClimbing();
+        judgement.inAir += isInAir;
+        if (!isInAir && (off >= kOffTheWay || end - along <= kShortOfTheEnd))
+            continue;
+        const InFront inFront = isInAir ? InFront{"nothing: in the air", false} : WhatIsInFront(*prisoner, view);
+        if (inFront.isOnPurpose)
+            continue;
+        stall.positions.push_back(feet);
+        if (along > stalledAlong) {
+            std::tie(stalledAlong, stall.inFront) = std::pair{along, inFront.what};
+            stall.shortBy = end - along;
+        }
+    }
+    if (!stall.positions.empty())
+        judgement.stall = stall;
+    return judgement;
+}
+
+/// Where the finger dug in each frame that it was down, in the world: when the view moves under a held finger, that
+/// is not where it aimed.
+class DugWay : public platform::Trackable {
+public:
+    explicit DugWay(Session& session)
+    {
+        const auto touch = [this](int, const level::TouchInfo& info) { finger_ = info.CurrentPosition(); };
+        level::TouchManager::OnTouchBegan.Subscribe(this, touch);
+        level::TouchManager::OnTouchMove.Subscribe(this, touch);
+        level::TouchManager::OnTouchEnded.Subscribe(this, [this](int, const level::TouchInfo&) { finger_.reset(); });
+        session.OnFrame.Subscribe(this, [this] {
+            if (!finger_ || !isRecording_)
+                return;
+            const Ray ray = Game().Camera()->MainCamera()->ScreenPointToRay(*finger_);
+            way_.push_back(ray.PointAt(-ray.origin.z / ray.direction.z));
+        });
+    }
+
+    void Begin()
+    {
+        way_.clear();
+        isRecording_ = true;
+    }
+    /// The way since `Begin`, or `aimed` where the finger dug nothing. It ends where the finger went into rock, which
+    /// it does not dig.
+    std::vector<Vec2> End(const std::vector<Vec2>& aimed, const Terrain& before)
+    {
+        isRecording_ = false;
+        const auto rock = std::ranges::find_if(way_, [&](Vec2 point) {
+            return before.At(point) == Terrain::Cell::Rock && glm::distance(point, way_.front()) > 1;
+        });
+        way_.erase(rock, way_.end());
+        // Where the finger came down again over what it had dug already, it made no new way.
+        constexpr float kDug = 1;
+        constexpr size_t kLatest = 8;
+        std::vector<Vec2> way;
+        for (const Vec2 point : way_) {
+            const auto isOld = [&](Vec2 kept) { return glm::distance(kept, point) < kDug; };
+            if (way.size() <= kLatest || std::none_of(way.begin(), way.end() - kLatest, isOld))
+                way.push_back(point);
+        }
+        return way.size() < 2 ? aimed : way;
+    }
+
+private:
+    std::optional<Vec2> finger_;
+    std::vector<Vec2> way_;
+    bool isRecording_ = false;
+};
+
+using NextLeg = std::function<std::optional<content::Stroke>(const Terrain&, Vec2 feet, bool isFirst)>;
+
+/// Plays leg after leg, each once the prisoners have stopped after the one before.
+void PlayForward(Route& route, Trial& trial, const LevelView& view, const NextLeg& next, const ExploreOptions& options,
+                 const Path& level)
+{
+    std::vector<content::Stroke> strokes;
+    DugWay dug(trial.GetSession());
+    Vec2 feet(trial.File().cellX, 0);
+    for (int leg = 0; leg < kMostLegs; ++leg) {
+        const Terrain terrain = Survey(CurrentLevel(), trial.File());
+        const auto stroke = next(terrain, feet, leg == 0);
+        if (!stroke)
+            break;
+        strokes.push_back(*stroke);
+        route.legs.push_back(stroke->path);
+        dug.Begin();
+        const LevelPlayer::Outcome outcome = trial.Continue(strokes);
+        route.dug.push_back(dug.End(stroke->path, terrain));
+        if (outcome == LevelPlayer::Outcome::Won || outcome == LevelPlayer::Outcome::Lost)
+            break;
+
+        Judgement judgement = Judge(route.dug.back(), view, leg + 1);
+        // A player who sees the same leg stall in the same place again gives up.
+        const auto isSamePlace = [&](const Stall& before) {
+            return std::ranges::all_of(judgement.stall->positions, [&](Vec2 position) {
+                return std::ranges::any_of(before.positions,
+                                           [&](Vec2 old) { return glm::distance(old, position) < 0.5f; });
+            });
+        };
+        if (judgement.stall && !route.stalls.empty() && isSamePlace(route.stalls.back()))
+            break;
+        route.inAir += judgement.inAir;
+        if (judgement.stall) {
+            if (!options.frames.empty()) {
+                std::filesystem::create_directories(options.frames);
+                const Path frame =
+                    options.frames / fmt::format("{}_{}_route{}_leg{}.png",
+                                                 std::filesystem::absolute(level).parent_path().filename().string(),
+                                                 level.stem().string(), route.seed, leg + 1);
+                Graphics::TakeScreenshot().image.Save(frame);
+                judgement.stall->frame = frame.string();
+            }
+            route.stalls.push_back(*judgement.stall);
+        }
+        feet = judgement.front;
+        if (!trial.Obstacle().empty() || Members().empty())
+            break;
+    }
+    route.isWonByAll = trial.IsWonByAll();
+    route.drifts = trial.Drifts();
+    route.summary = trial.Summary();
+}
+
+float SecondsSince(std::chrono::steady_clock::time_point start)
+{
+    return std::chrono::duration<float>(std::chrono::steady_clock::now() - start).count();
+}
+
+} // namespace
+
+Route ExploreRoute(const Path& level, int seed, const ExploreOptions& options)
+{
+    const auto start = std::chrono::steady_clock::now();
+    const platform::TemporaryFolder folder;
+    Trial trial(WithoutSolution(level, folder.Path()), {.aim = LevelPlayer::Aim::Glass});
+    const std::uint64_t seedBits = 0xe8b1'0000u + static_cast<std::uint64_t>(seed);
+    trial.Begin(trial.File().solution.beat > 0 ? 0 : RandomGenerator(~seedBits).Range(0.0f, kLongestDelay));
+
+    const Terrain terrain = Survey(CurrentLevel(), trial.File());
+    const LevelView view = LevelView::Of(trial.File(), terrain);
+    RoutePlanner planner(view, seedBits);
+    Route route{.seed = seed};
+    const Target& car = view.targets.back();
+    route.foundWay = !planner.FindWay(terrain, {trial.File().cellX, -2.4f}, car).empty();
+    if (!route.foundWay) {
+        route.summary = "no way from the cell to the car";
+        route.seconds = SecondsSince(start);
+        return route;
+    }
+
+    PlayForward(
+        route, trial, view,
+        [&](const Terrain& now, Vec2 feet, bool isFirst) -> std::optional<content::Stroke> {
+            // Friends who have joined on the way are no longer sought.
+            for (const Target& target : view.targets) {
+                const auto isSitting = [&](const BaseCharacter* character) {
+                    return character->IsAlone() && glm::distance(Vec2(character->Position()), target.point) < 1;
+                };
+                const auto all = CurrentLevel().GetObject().GetAllInChildren<BaseCharacter>();
+                if (target.kind == Target::Kind::Friend && std::ranges::none_of(all, isSitting))
+                    planner.Skip(target.what);
+            }
+            if (const auto leg = planner.Next(now, feet, isFirst)) {
+                route.aims.push_back(leg->target.what);
+                return leg->stroke;
+            }
+            return std::nullopt;
+        },
+        options, level);
+    route.seconds = SecondsSince(start);
+    return route;
+}
+
+Route PlayLegs(const Path& level, const std::vector<content::Stroke>& legs, LevelPlayer::Aim aim)
+{
+    const auto start = std::chrono::steady_clock::now();
+    const platform::TemporaryFolder folder;
+    Trial trial(WithoutSolution(level, folder.Path()), {.aim = aim});
+    trial.Begin();
+    const LevelView view = LevelView::Of(trial.File(), Survey(CurrentLevel(), trial.File()));
+    Route route{.foundWay = true};
+    size_t next = 0;
+    PlayForward(
+        route, trial, view,
+        [&](const Terrain&, Vec2, bool) { return next < legs.size() ? std::optional(legs[next++]) : std::nullopt; }, {},
+        level);
+    route.seconds = SecondsSince(start);
+    return route;
+}
+
+std::string StallText(const Route& route, const Stall& stall)
+{
+    std::vector<std::string> positions;
+    for (const Vec2 position : stall.positions)
+        positions.push_back(PointText(position));
+    return fmt::format("route {} leg {}: stalls at {}, {:.1f} short of the end, before {}{}", route.seed, stall.leg,
+                       fmt::join(positions, " "), stall.shortBy, stall.inFront,
+                       stall.frame.empty() ? "" : "; frame " + stall.frame);
+}
+
+JobResult CheckExplored(const Path& level, int routes)
+{
+    std::vector<Job> jobs;
+    for (int seed = 0; seed < routes; ++seed)
+        jobs.push_back([=] { return JobResult{true, ExploreRoute(level, seed).ToText()}; });
+    std::vector<std::string> stalls;
+    int ways = 0;
+    for (const JobResult& result : RunJobs(jobs, 1)) {
+        if (!result.passed)
+            return {false, result.text};
+        const Route route = Route::FromText(result.text);
+        ways += route.foundWay;
+        for (const Stall& stall : route.stalls)
+            stalls.push_back(StallText(route, stall));
+        if (route.inAir > 0)
+            stalls.push_back(fmt::format("route {}: {} prisoner(s) left in the air", route.seed, route.inAir));
+    }
+    if (ways == 0)
+        return {true, "explore finds no way through this level"};
+    return {stalls.empty(), fmt::format("{}", fmt::join(stalls, "\n"))};
+}
+
+std::string Route::ToText() const
+{
+    const auto points = [](const std::vector<Vec2>& list) {
+        nlohmann::json array = nlohmann::json::array();
+        for (const Vec2 point : list)
+            array.push_back({point.x, point.y});
+        return array;
+    };
+    nlohmann::json data{{"seed", seed},
+                        {"foundWay", foundWay},
+                        {"isWonByAll", isWonByAll},
+                        {"drifts", drifts},
+                        {"inAir", inAir},
+                        {"summary", summary},
+                        {"seconds", seconds},
+                        {"legs", nlohmann::json::array()},
+                        {"stalls", nlohmann::json::array()}};
+    for (const auto& leg : legs)
+        data["legs"].push_back(points(leg));
+    data["aims"] = aims;
+    data["dug"] = nlohmann::json::array();
+    for (const auto& way : dug)
+        data["dug"].push_back(points(way));
+    for (const Stall& stall : stalls)
+        data["stalls"].push_back({{"leg", stall.leg},
+                                  {"positions", points(stall.positions)},
+                                  {"shortBy", stall.shortBy},
+                                  {"inFront", stall.inFront},
+                                  {"frame", stall.frame}});
+    return data.dump();
+}
+
+Route Route::FromText(const std::string& text)
+{
+    const nlohmann::json data = nlohmann::json::parse(text);
+    const auto points = [](const nlohmann::json& array) {
+        std::vector<Vec2> list;
+        for (const auto& point : array)
+            list.emplace_back(point[0].get<float>(), point[1].get<float>());
+        return list;
+    };
+    Route route{.seed = data["seed"],
+                .foundWay = data["foundWay"],
+                .isWonByAll = data["isWonByAll"],
+                .aims = data["aims"],
+                .drifts = data["drifts"],
+                .inAir = data["inAir"],
+                .summary = data["summary"],
+                .seconds = data["seconds"]};
+    for (const auto& leg : data["legs"])
+        route.legs.push_back(points(leg));
+    for (const auto& way : data["dug"])
+        route.dug.push_back(points(way));
+    for (const auto& stall : data["stalls"])
+        route.stalls.push_back(
+            {stall["leg"], points(stall["positions"]), stall["shortBy"], stall["inFront"], stall["frame"]});
+    return route;
+}
+
+} // namespace tools

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "tools/levels/Jobs.h"
+#include "tools/levels/Routes.h"
+#include "tools/playtest/level/LevelPlayer.h"
+
+#include <filesystem>
+
+namespace tools {
+
+/// Where prisoners stood still, short of the end of the way dug for them, with nothing there to stop them.
+struct Stall {
+    int leg = 0;
+    std::vector<platform::Vec2> positions;
+    /// How far the front one of them stood from the end of the way dug for them.
+    float shortBy = 0;
+    std::string inFront;
+    /// The picture of the screen at that moment, when one was kept.
+    std::string frame;
+};
+
+/// One player's route through a level, as played on the glass.
+struct Route {
+    int seed = 0;
+    /// False when the player saw no way from the cell to the car.
+    bool foundWay = false;
+    bool isWonByAll = false;
+    /// The strokes as aimed...
+    std::vector<std::vector<platform::Vec2>> legs;
+    /// What each leg went for.
+    std::vector<std::string> aims;
+    /// ...and where the finger dug them, which differs wherever the view moved under it.
+    std::vector<std::vector<platform::Vec2>> dug;
+    std::vector<Stall> stalls;
+    /// For each leg: how far the ground moved under the held finger.
+    std::vector<float> drifts;
+    /// Prisoners who stood still in the air.
+    int inAir = 0;
+    std::string summary;
+    /// Wall-clock seconds that it took.
+    float seconds = 0;
+
+    std::string ToText() const;
+    static Route FromText(const std::string& text);
+};
+
+struct ExploreOptions {
+    /// Where to keep a picture of each stall; none keeps none.
+    std::filesystem::path frames;
+};
+
+/// Plays one route through the level, planned from its file without the solution. Starts the game, so it has to
+/// be a job of its own.
+Route ExploreRoute(const std::filesystem::path& level, int seed, const ExploreOptions& options = {});
+
+/// Plays the strokes forward, one after another, each once the prisoners have stopped, and looks for stalls as
+/// `ExploreRoute` does. Also a job of its own.
+Route PlayLegs(const std::filesystem::path& level, const std::vector<content::Stroke>& legs,
+               LevelPlayer::Aim aim = LevelPlayer::Aim::Glass);
+
+/// The level check: `routes` routes, each in a process of its own, none of which may stall where it finds a way.
+JobResult CheckExplored(const std::filesystem::path& level, int routes);
+
+/// One line about a stall: "route 3 leg 2: (12.3, -8.0) (11.1, -8.0) before a lip 1.3 high; frame F".
+std::string StallText(const Route& route, const Stall& stall);
+
+} // namespace tools
