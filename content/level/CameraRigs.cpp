@@ -101,7 +101,7 @@ PrisonerRig BuildPrisonerRig(SceneObject& parent, Transform& target)
     auto& fightCloseUp =
         object.Add<level::FightCloseUpController>({.targetCameraDistance = framing.distance * 0.68f, .duration = 0.6f});
     auto& hold = object.Add<level::FingerHoldController>(
-        {.heldDeadZone = Shares(framing, {0.06f, kHeldLowest + 0.02f}, {0.94f, 0.8f}),
+        {.heldDeadZone = Shares(framing, {0.06f, kHeldLowest + 0.02f}, {0.94f, kPrisonerScreenY + 0.12f}),
          .heldHardLimits = Shares(framing, {0.04f, kHeldLowest}, {0.96f, kPrisonerScreenY + 0.14f})});
     auto& camera = object.Add<level::VirtualCamera>(
         {.camera = &rig, .destroyDelay = 2, .cameraComponents = {&hold, &shaker, &initialCloseUp, &fightCloseUp}});
