@@ -64,13 +64,44 @@ Transform* Anchor(SceneObject& parent, std::string name, Vec3 position)
     return &parent.AddChild(std::move(name), position).GetTransform();
 }
 
-SphereCheckersController& Probe(SceneObject& parent, std::string name, Vec3 position, float radius, LayerMask mask)
+struct Circle {
+    Vec3 center;
+    float radius;
+};
+
+/// Circles that answer together whether anything on `mask` overlaps one of them.
+SphereCheckersController& Probe(SceneObject& parent, std::string name, std::initializer_list<Circle> circles,
+                                LayerMask mask)
 {
-    SceneObject& object = parent.AddChild(std::move(name), position);
-    object.Add<SphereChecker>({.radius = radius});
+    SceneObject& object = parent.AddChild(std::move(name));
+    for (const Circle& circle : circles)
+        object.AddChild("Circle", circle.center).Add<SphereChecker>({.radius = circle.radius});
     auto& controller = object.Add<SphereCheckersController>({.sharedLayerMask = mask});
     controller.FillCheckers();
     return controller;
+}
+
+/// Under the sole, and along each face of the keel: one that has come down between two corners narrower than its
+/// knees rests on its faces, and stands there rather than hanging in a fall. The circles stop short of the upright
+/// sides above the knees, so that a wall it slides down is no footing.
+SphereCheckersController& GroundProbe(SceneObject& root)
+{
+    constexpr Circle kLowerFace{{0.21f, 0.4f, 0}, 0.25f};
+    constexpr Circle kUpperFace{{0.44f, 0.68f, 0}, 0.25f};
+    constexpr Circle kUnderKnee{{0.66f, 0.75f, 0}, 0.08f};
+    const auto mirrored = [](Circle circle) {
+        circle.center.x = -circle.center.x;
+        return circle;
+    };
+    return Probe(root, "GroundProbe",
+                 {{{0, 0.1f, 0}, 0.45f},
+                  kLowerFace,
+                  kUpperFace,
+                  kUnderKnee,
+                  mirrored(kLowerFace),
+                  mirrored(kUpperFace),
+                  mirrored(kUnderKnee)},
+                 kFooting);
 }
 
 /// The rays start just outside the body, so that of two prisoners who overlap only the hindmost waits.
@@ -88,7 +119,7 @@ DirectableCharacter::Walking Walking(SceneObject& facing)
 {
     // The probe is ahead of the knees: it meets a slope of 39 degrees, and a step that the keel cannot take.
     return {.charactersCheckersController = &QueueRays(facing),
-            .obstaclesCheckersController = &Probe(facing, "ObstacleProbe", {0, 0.98f, 1.05f}, 0.2f, kWalls),
+            .obstaclesCheckersController = &Probe(facing, "ObstacleProbe", {{{0, 0.98f, 1.05f}, 0.2f}}, kWalls),
             .staticPhysicsMaterial = {.friction = kStandingFriction},
             .dynamicPhysicsMaterial = {.friction = 0},
             .forceApplyingCurve = EaseCurve(Ease::OutQuad),
@@ -172,9 +203,9 @@ void BuildPrisoner(SceneObject& root)
     DirectableCharacter::Setup parts{
         .body = &body,
         .mainCollider = &collider,
-        .groundCheckersController = &Probe(root, "GroundProbe", {0, 0.1f, 0}, 0.45f, kFooting),
+        .groundCheckersController = &GroundProbe(root),
         .joinGroupChecker = &root.AddChild("JoinChecker", {0, 0.9f, 0})
-                                 .Add<JoinGroupChecker>({.radius = 1.5f, .layerMask = kPrisoners}),
+                                 .Add<JoinGroupChecker>({.radius = 1.9f, .layerMask = kPrisoners}),
         .characterAnimationController = &animation,
         .runAnimationSpeedCurve = Curve::Linear({{0.03f, 0}, {0.25f, 0.7f}, {0.6f, 1}}),
         .swimAnimationSpeedCurve = Curve::Linear({{0.02f, 0}, {0.25f, 1}}),

@@ -62,6 +62,18 @@ RigFraming PrisonerFraming(const Transform& target)
     return framing;
 }
 
+/// While a finger is down, the view follows the prisoner only when his feet near the edge of the screen: at the bottom,
+/// the top of the banner. He stands nearer to the camera than the ground, so he shows a little lower than his framing.
+constexpr float kHeldLowest = kit::kBannerClearance / Interface::kDesignSize.y + 0.02f;
+
+/// The part of the view between two points, given in shares of its width and height, as the prisoner framing's dead
+/// zones and limits give it: shares from where it puts the feet.
+Rect Shares(const RigFraming& framing, Vec2 from, Vec2 to)
+{
+    const Vec2 feet(0.5f - framing.offset.x / world::kViewWidth, kPrisonerScreenY);
+    return Rect::FromMinMax(from - feet, to - feet);
+}
+
 CameraRig& AddRig(SceneObject& object, Transform& target, const RigFraming& framing, int priority,
                   bool takesOverView = false)
 {
@@ -88,8 +100,11 @@ PrisonerRig BuildPrisonerRig(SceneObject& parent, Transform& target)
         object.Add<level::InitialCloseUpController>({.targetFov = kOpeningFieldOfView, .duration = 0.9f});
     auto& fightCloseUp =
         object.Add<level::FightCloseUpController>({.targetCameraDistance = framing.distance * 0.68f, .duration = 0.6f});
+    auto& hold = object.Add<level::FingerHoldController>(
+        {.heldDeadZone = Shares(framing, {0.06f, kHeldLowest + 0.02f}, {0.94f, kPrisonerScreenY + 0.12f}),
+         .heldHardLimits = Shares(framing, {0.04f, kHeldLowest}, {0.96f, kPrisonerScreenY + 0.14f})});
     auto& camera = object.Add<level::VirtualCamera>(
-        {.camera = &rig, .destroyDelay = 2, .cameraComponents = {&shaker, &initialCloseUp, &fightCloseUp}});
+        {.camera = &rig, .destroyDelay = 2, .cameraComponents = {&hold, &shaker, &initialCloseUp, &fightCloseUp}});
     return {camera, shaker, initialCloseUp, fightCloseUp};
 }
 

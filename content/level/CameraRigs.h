@@ -3,6 +3,7 @@
 #include "content/Vocabulary.h"
 #include "game/level/camera/CameraShaker.h"
 #include "game/level/camera/FightCloseUpController.h"
+#include "game/level/camera/FingerHoldController.h"
 #include "game/level/camera/InitialCloseUpController.h"
 #include "game/level/camera/VirtualCamera.h"
 

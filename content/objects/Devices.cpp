@@ -17,9 +17,22 @@ constexpr Vec2 kPit{3, 1};
 constexpr float kProud = 0.08f;
 constexpr float kPrisonerGravity = -Physics2D::kGravity * kLooseGravityScale;
 
+/// A little proud of the floor, so that a fan's ray from above meets it first.
 BoxCollider2D& AddPitCollider(SceneObject& object)
 {
     return object.Add<BoxCollider2D>({.size = kPit, .offset = {0, kProud - kPit.y / 2}, .material = {0.05f}});
+}
+
+/// A ramp up to the pit's top at each side: a swimmer, with half the push, is stopped by the least lip, as on the
+/// floor of a pool with a fan in it.
+void AddPitRamps(SceneObject& object)
+{
+    constexpr float kRamp = 0.4f;
+    constexpr float kEdge = kPit.x / 2;
+    SceneObject& ramps = object.AddChild("Ramps");
+    ramps.SetLayer(object.Layer());
+    ramps.Add<PolygonCollider2D>({.paths = {{{-kEdge - kRamp, 0}, {-kEdge, 0}, {-kEdge, kProud}},
+                                            {{kEdge, 0}, {kEdge + kRamp, 0}, {kEdge, kProud}}}});
 }
 
 Outline ArrowOutline()
@@ -54,6 +67,7 @@ void ReadFan(const ObjectSite& site)
     const float height = site.data["height"].Within(2, 40, 6);
 
     SceneObject& object = Place(site, Layers::kObstacle);
+    AddPitRamps(object);
     object.Add<MeshRenderer>({housingMesh});
     object.AddChild("Rotor").Add<MeshRenderer>({rotorMesh});
     object.Add<ClipPlayer>({.clip = Clip(0.45f).Looping().TurnY("Rotor", Keys::FromTo(0, 360)), .playsOnEnable = true});

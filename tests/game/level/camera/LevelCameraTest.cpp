@@ -3,6 +3,7 @@
 #include "game/level/finish/LevelEndObject.h"
 #include "game/level/objects/car/InGameCar.h"
 #include "game/shell/managers/IGameManager.h"
+#include "platform/core/Time.h"
 #include "platform/device/Screen.h"
 #include "platform/physics2d/Physics2D.h"
 #include "platform/render/Camera.h"
@@ -33,14 +34,19 @@ float ShareOfHeight(Vec2 worldPoint)
 /// A shaft under the cell, and a room under it.
 constexpr std::string_view kRooms = R"("depth": 60, "holes": [{"box": [3, -6, 12, -2.5]}, {"box": [10, -46, 12, -7]}])";
 
-TEST(LevelCamera, AFallingPrisonerStaysInViewAndTheViewRestsWhereItCaughtHim)
+/// In the rooms: the prisoner drops into the room and walks to its wall, and then the floor over the shaft is opened.
+void OpenTheShaft(Breakout& game)
 {
-    Breakout game(kRooms);
     game.session.Do("dig 0.3 5 -1 5 -5");
     game.Until("in the room", [&] { return game.Member().Position().y < -5.9f && game.Member().IsGrounded(); });
     game.session.RunSeconds(3);
-
     game.session.Do("dig 0.2 11 -5.5 11 -8");
+}
+
+TEST(LevelCamera, AFallingPrisonerStaysInViewAndTheViewRestsWhereItCaughtHim)
+{
+    Breakout game(kRooms);
+    OpenTheShaft(game);
     std::vector<float> heights;
     game.Until("at the foot of the shaft", [&] {
         heights.push_back(ShareOfHeight(game.Member().Position()));
@@ -98,6 +104,124 @@ TEST(LevelCamera, AFingerPassingFromOneStandingPrisonerToAnotherLeavesTheViewWhe
     }
     EXPECT_EQ(followed.size(), 2u) << "the finger passed from one to the other";
     EXPECT_LT(farthest, 0.01f) << "the view moved though nobody did";
+}
+
+/// A finger on the glass that comes down on world points as the view shows them then and keeps to those screen
+/// points, as a player's does, and records how far the ground moved under it.
+class Finger {
+public:
+    explicit Finger(Breakout& game) : game_(game) {}
+
+    /// A stroke through `points` over `seconds`, one move a frame; the finger then rests at the end for `rest` seconds
+    /// before it lifts. `watch` runs after every frame.
+    void Draw(const std::vector<Vec2>& points, float seconds, float rest = 0, const std::function<void()>& watch = {})
+    {
+        std::vector<std::pair<Vec2, Vec2>> path;
+        const int frames = RoundToInt(seconds / Time::kFixedStep);
+        for (int frame = 0; frame <= frames; ++frame) {
+            const float along = frames > 0 ? static_cast<float>(frame * (points.size() - 1)) / frames : 0;
+            const size_t leg = std::min(static_cast<size_t>(along), std::max<size_t>(points.size(), 2) - 2);
+            const Vec2 aim =
+                points.size() == 1 ? points[0] : Lerp(points[leg], points[leg + 1], along - static_cast<float>(leg));
+            path.emplace_back(aim, Game().Camera()->MainCamera()->WorldToScreenPoint({aim, 0}));
+        }
+        for (int frame = 0; frame < RoundToInt(rest / Time::kFixedStep); ++frame)
+            path.push_back(path.back());
+        for (size_t frame = 0; frame < path.size(); ++frame) {
+            const auto [aim, screenPoint] = path[frame];
+            game_.session.Do(fmt::format("touch {} {} {}", frame == 0 ? "down" : "move", screenPoint.x, screenPoint.y));
+            drift_ = std::max(drift_, glm::distance(GroundUnderPixel(screenPoint), aim));
+            if (watch)
+                watch();
+        }
+        game_.session.Do(fmt::format("touch up {} {}", path.back().second.x, path.back().second.y));
+    }
+
+    /// The farthest that the ground has moved under the finger while it was down.
+    float Drift() const { return drift_; }
+
+    static Vec2 GroundUnderPixel(Vec2 screenPoint)
+    {
+        const Ray ray = Game().Camera()->MainCamera()->ScreenPointToRay(screenPoint);
+        return ray.PointAt(-ray.origin.z / ray.direction.z);
+    }
+
+private:
+    Breakout& game_;
+    float drift_ = 0;
+};
+
+TEST(LevelCamera, AStrokeDrawnAheadOfTheFallingPrisonersLandsWhereItWasDrawn)
+{
+    // From the cell straight down and across, as a player leads the way: the prisoner breaks out of the cell, which
+    // opens the view, and falls down the new shaft behind the finger, far below where the view holds him at rest.
+    Breakout game(R"("depth": 60)");
+    const float start = game.Member().Position().y;
+    float lowest = start;
+    Finger finger(game);
+    finger.Draw({{5, -1}, {5, -14}, {13, -16}}, 1.8f, 1.5f,
+                [&] { lowest = std::min(lowest, game.Member().Position().y); });
+    EXPECT_LT(lowest, start - 15) << "he fell behind the finger";
+    EXPECT_LT(finger.Drift(), 0.1f) << "the ground moved under the finger";
+    for (const Vec2 dug : {Vec2(5, -8), Vec2(5, -13.5f), Vec2(9, -15), Vec2(13, -16)})
+        EXPECT_TRUE(Physics2D::OverlapCircle(dug, 0.01f, {Layers::Mask(Layers::kGround)}).empty()) << dug.x << dug.y;
+}
+
+TEST(LevelCamera, AFingerPassingASleepingPrisonerAsHeWakesLeavesTheViewWhereItIs)
+{
+    // The stroke leads to a friend who sleeps far below the view's rest, and creeps on beside him while the prisoner
+    // comes down to him and wakes him; the view's prisoner then becomes the friend, the nearer to the finger.
+    Breakout game(R"("depth": 60, "objects": [{"kind": "prisoner", "at": [11, -14]}])");
+    const Camera& camera = *Game().Camera()->MainCamera();
+    Vec3 view{0};
+    float farthest = 0;
+    std::set<const BaseCharacter*> followed;
+    Finger finger(game);
+    finger.Draw({{5, -1}, {5, -13}, {9, -13}, {10.5f, -13}}, 6, 1, [&] {
+        followed.insert(game.Group().MainCharacter());
+        if (followed.size() == 1)
+            view = camera.GetTransform().Position();
+        else
+            farthest = std::max(farthest, glm::distance(camera.GetTransform().Position(), view));
+    });
+    ASSERT_EQ(game.MemberCount(), 2u) << "the friend woke";
+    EXPECT_EQ(followed.size(), 2u) << "the view passed to the friend";
+    EXPECT_LT(farthest, 0.01f) << "the view moved under the finger as it passed to the friend";
+    EXPECT_LT(finger.Drift(), 0.1f);
+}
+
+TEST(LevelCamera, APrisonerFallingPastTheHeldViewStaysOnScreenAndTheViewComesBackToHimSoftly)
+{
+    // The finger rests in the open room under the cell, where it digs nothing, while the prisoner drops down a long
+    // shaft that was there before; then it lifts.
+    Breakout game(kRooms);
+    OpenTheShaft(game);
+
+    const Camera& camera = *Game().Camera()->MainCamera();
+    const auto share = [&] { return ShareOfHeight(game.Member().Position()); };
+    std::vector<float> heights;
+    float fastest = 0;
+    Vec3 last = camera.GetTransform().Position();
+    const auto watch = [&] {
+        heights.push_back(share());
+        fastest = std::max(fastest, glm::distance(camera.GetTransform().Position(), last) / Time::kFixedStep);
+        last = camera.GetTransform().Position();
+    };
+    Finger(game).Draw({{7, -4}}, 0, 3, watch);
+    EXPECT_LT(game.Member().Position().y, -30) << "he fell far below the held view";
+    // His feet stay above the banner, and his head below the buttons along the top.
+    const float banner = content::kit::kBannerClearance / Interface::kDesignSize.x * Screen::Width() / Screen::Height();
+    EXPECT_GT(std::ranges::min(heights), banner);
+    EXPECT_LT(std::ranges::max(heights), 0.8f);
+
+    heights.clear();
+    for (int frame = 0; frame < 180; ++frame) {
+        game.session.RunFrame();
+        watch();
+    }
+    EXPECT_GT(std::ranges::min(heights), banner);
+    EXPECT_NEAR(heights.back(), 0.6f, 0.02f) << "the view rests with him at its lower edge";
+    EXPECT_LT(fastest, 60) << "the view was thrown at him";
 }
 
 /// The height of a floor over the road, and the window.

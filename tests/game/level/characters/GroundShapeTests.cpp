@@ -125,6 +125,10 @@ std::vector<GroundShape> Shapes()
         RockFoot(-9.5f, true),
         RockFoot(-10.5f, false),
         RockFoot(-11, false),
+        // A shaft dug on down from the foot of the cell's, between an earth wall and the corner of a rock shelf, and
+        // narrower than the knees.
+        Stroke("shaft_beside_a_rock_corner", "[5, -1], [5, -6]", false, R"({"box": [5.6, -20, 18, -7.6]})",
+               R"(, {"tunnel": [[4.95, -7.5], [4.95, -14], [10, -16], [16, -16]], "width": 1.3})"),
     };
 }
 
@@ -140,7 +144,8 @@ TEST_P(Ground, APrisonerWalksOverWhatAFingerLeavesButNotPastWallsAndTallSteps)
     const Vec2 beyond = GetParam().beyond;
     EXPECT_EQ(rest.x > beyond.x && rest.y < beyond.y, GetParam().isPassed) << "stood at " << rest.x << ", " << rest.y;
 
-    // Wherever it comes to a stand, it stands still.
+    // Wherever it comes to a stand, it stands on something, and stands still.
+    EXPECT_TRUE(prisoner.IsGrounded()) << "hangs at " << rest.x << ", " << rest.y;
     for (int frame = 0; frame < 60; ++frame) {
         game.session.RunFrame();
         ASSERT_LT(glm::distance(prisoner.Position(), rest), 0.02f) << "at " << rest.x << ", " << rest.y;

@@ -279,6 +279,26 @@ TEST(Swimming, APrisonerSwimsAtHalfPaceAndDropsOutWhenTheBottomIsDugAway)
     EXPECT_EQ(prisoner.ForceAffect(), 1);
 }
 
+// Half the push cannot lift a swimmer's keel over the smallest lip from a stand, as when he has waited behind one who
+// was lifted away, so the top of a sunk fan has a ramp up to it.
+TEST(Swimming, ASwimmerWhoWaitedAtTheEdgeOfASunkFanGoesOnToIt)
+{
+    Breakout game(R"("depth": 24, "holes": [{"box": [3, -6, 9, -3]}],
+                     "rock": [{"box": [7, -11, 13, -10]}, {"box": [13, -12, 17, -11]}],
+                     "objects": [{"kind": "water", "at": [12, -6], "width": 8, "depth": 4},
+                                 {"kind": "fan", "at": [14.5, -10], "height": 7},
+                                 {"kind": "stopper", "at": [15.1, -10]}])");
+    const DirectableCharacter& prisoner = game.Member();
+    game.Open();
+    game.Until("the wait at the fan",
+               [&] { return prisoner.IsSwimming() && prisoner.Position().y < -9.5f && prisoner.Speed() < 0.01f; });
+    EXPECT_NEAR(prisoner.Position().x, 12.8f, 0.2f);
+
+    SceneObject::Find("Stopper")->SetActive(false);
+    game.Until(
+        "the ride", [&] { return prisoner.Position().y > -7; }, 6);
+}
+
 TEST(Swimming, ABriefDipNeverStartsTheSwimmingLoop)
 {
     Breakout game(R"("depth": 24, "holes": [{"box": [3, -6, 9, -3]}], "objects": [{"kind": "water", "at": [11, -6]}])");
@@ -306,6 +326,27 @@ TEST(Group, ASitterJoinsOnceWhenAMemberComesNearAndNotForAnotherSitter)
     EXPECT_EQ(game.TimesHeard("Character_voice_find_new"), 2);
     ExpectAnOrderlyQueue(game);
 }
+
+struct Bunk {
+    float x;
+    bool isWoken;
+};
+
+class Waking : public testing::TestWithParam<Bunk> {};
+
+// The prisoner stops before a step that he cannot take, with a friend asleep on top of it.
+TEST_P(Waking, ASitterWakesForAMemberWhoStopsBesideHimButNotFromAcrossTheRoom)
+{
+    Breakout game(fmt::format(R"({}, "rock": [{{"box": [11, -9, 18, -7]}}],
+                                 "objects": [{{"kind": "prisoner", "at": [{}, -7]}}])",
+                              kHall, GetParam().x));
+    game.Open();
+    game.session.RunSeconds(6);
+    EXPECT_LT(game.Member().Position().x, 10.5f);
+    EXPECT_EQ(game.MemberCount() == 2, GetParam().isWoken) << GetParam().x - game.Member().Position().x << " apart";
+}
+
+INSTANTIATE_TEST_SUITE_P(Group, Waking, testing::Values(Bunk{12.2f, true}, Bunk{12.7f, true}, Bunk{14.5f, false}));
 
 TEST(Group, TheMainCharacterFollowsTheFingerAndPassesOnAtADeath)
 {
