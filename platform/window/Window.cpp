@@ -8,6 +8,7 @@
 #include "platform/render/Graphics.h"
 #include "platform/render/gl/Device.h"
 #include "platform/storage/DataNode.h"
+#include "platform/storage/Preferences.h"
 #include "platform/ui/text/Font.h"
 #include "platform/window/FramePacer.h"
 #include "platform/window/Letterbox.h"
@@ -23,6 +24,21 @@ namespace platform {
 namespace {
 
 constexpr int kIconSize = 128;
+
+/// From the window's first frame until the game has shut down. An exit in that time is not the game's: the display
+/// library ends the process so when its display goes away (the X server stopped, the session ended).
+bool isLooping = false;
+
+/// Runs before the drawing device's own exit handler, which would wait for ever on a display that is gone: the store
+/// is saved as it stands and the process ends at once.
+void EndWithTheDisplay()
+{
+    if (!isLooping)
+        return;
+    Log::Error("The display has gone away: saving the game as it stands, and ending");
+    Preferences::Save();
+    std::_Exit(EXIT_FAILURE);
+}
 /// How often a minimised window looks whether another thread asked to quit.
 constexpr int kIdleWaitMs = 250;
 
@@ -58,6 +74,9 @@ public:
         Engine::OnDraw.Subscribe(this, &Loop::Draw);
         Application::OnOpenUrl.Subscribe(&OpenInBrowser);
         Measure();
+        // After the device's own, so that this one runs first.
+        static const bool isRegistered = std::atexit(EndWithTheDisplay) == 0;
+        (void)isRegistered;
     }
 
     void Run()
@@ -217,6 +236,7 @@ int Window::Run(const Setup& setup, const std::function<void()>& start)
         SDL_ShowWindow(device.Window());
         AudioOutput::OpenDevice();
         Loop loop(device);
+        isLooping = true;
         start();
         loop.Run();
     } catch (const std::exception& error) {
@@ -224,6 +244,7 @@ int Window::Run(const Setup& setup, const std::function<void()>& start)
         status = EXIT_FAILURE;
     }
     Engine::Shutdown();
+    isLooping = false;
     return status;
 }
 

@@ -7,6 +7,7 @@
 
 #include <fcntl.h>
 #include <fstream>
+#include <optional>
 #include <pwd.h>
 #include <spawn.h>
 #include <sys/stat.h>
@@ -467,6 +468,49 @@ TEST(Signals, UnderNohupTheGameOutlivesItsTerminalAndABrokenPipeEndsNothing)
     kill(game, SIGTERM);
     waitpid(game, &status, 0);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+}
+
+TEST(Display, ThatGoesAwayEndsTheGameAtOnceWithItsSave)
+{
+    std::optional<VirtualDisplay> display(std::in_place);
+    if (display->Name().empty() || !std::filesystem::exists(Program("tunnelbreak")))
+        GTEST_SKIP() << kNoDisplay;
+    const auto home = Files::DataFolder().parent_path() / "home";
+    PlaytestProcess({}, home / "tunnelbreak").Do("win");
+    const auto store = home / "tunnelbreak" / "preferences.json";
+    const auto levelIn = [&] {
+        return nlohmann::json::parse(Files::Read(store).value_or("{}")).value("current_level", 0);
+    };
+    const int level = levelIn();
+    ASSERT_GT(level, 1);
+    const auto journal = home / "tunnelbreak" / "sdk" / "reporting.jsonl";
+    const std::size_t sent = Files::Read(journal).value_or("").size();
+
+    const std::string line = display->Environment(home) + Program("tunnelbreak").string() + " 2>/dev/null";
+    std::string words[] = {"/bin/sh", "-c", "exec " + line};
+    char* arguments[] = {words[0].data(), words[1].data(), words[2].data(), nullptr};
+    pid_t game = 0;
+    ASSERT_EQ(posix_spawn(&game, words[0].c_str(), nullptr, nullptr, arguments, environ), 0);
+    for (int wait = 0; wait < 600 && Files::Read(journal).value_or("").size() == sent; ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+
+    // As when the session ends under it: asked to quit as the display goes away, the display library ends the process
+    // in the middle of a frame or of the quit, and the window can no longer be closed.
+    kill(game, SIGTERM);
+    display.reset();
+    int status = 0;
+    pid_t ended = 0;
+    for (int wait = 0; wait < 100 && (ended = waitpid(game, &status, WNOHANG)) == 0; ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    if (ended == 0) {
+        kill(game, SIGKILL);
+        waitpid(game, &status, 0);
+    }
+    EXPECT_NE(ended, 0) << "the game was still running 10 s after its display went away";
+    // A quit that was done before the display went is as good as an end because of it.
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) <= 1) << status;
+    EXPECT_EQ(levelIn(), level);
 }
 
 TEST(Clock, AtEitherEndOfTheCalendarTheGamePlaysOn)
