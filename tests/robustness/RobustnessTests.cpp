@@ -475,7 +475,8 @@ TEST(Display, ThatGoesAwayEndsTheGameAtOnceWithItsSave)
     std::optional<VirtualDisplay> display(std::in_place);
     if (display->Name().empty() || !std::filesystem::exists(Program("tunnelbreak")))
         GTEST_SKIP() << kNoDisplay;
-    const auto home = Files::DataFolder().parent_path() / "home";
+    // Not the folder of the hang-up test, which may run at the same time.
+    const auto home = Files::DataFolder() / "home";
     PlaytestProcess({}, home / "tunnelbreak").Do("win");
     const auto store = home / "tunnelbreak" / "preferences.json";
     const auto levelIn = [&] {
