@@ -438,6 +438,23 @@ TEST(DataFolder, ALockFileThatCannotBeOpenedIsNamedAsTheCause)
         << Files::Read(log).value_or("");
 }
 
+/// Starts the real game through `/bin/sh -c "exec COMMAND"`, with its saved game in `home`/tunnelbreak, and returns
+/// once it has sent its first events; 0 where it could not be started.
+pid_t StartGame(const std::string& command, const std::filesystem::path& home)
+{
+    const auto journal = home / "tunnelbreak" / "sdk" / "reporting.jsonl";
+    const std::size_t sent = Files::Read(journal).value_or("").size();
+    std::string words[] = {"/bin/sh", "-c", "exec " + command};
+    char* arguments[] = {words[0].data(), words[1].data(), words[2].data(), nullptr};
+    pid_t game = 0;
+    if (posix_spawn(&game, words[0].c_str(), nullptr, nullptr, arguments, environ) != 0)
+        return 0;
+    for (int wait = 0; wait < 600 && Files::Read(journal).value_or("").size() == sent; ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    return game;
+}
+
 TEST(Signals, UnderNohupTheGameOutlivesItsTerminalAndABrokenPipeEndsNothing)
 {
     const VirtualDisplay display;
@@ -445,20 +462,12 @@ TEST(Signals, UnderNohupTheGameOutlivesItsTerminalAndABrokenPipeEndsNothing)
         GTEST_SKIP() << kNoDisplay;
     const auto home = Files::DataFolder().parent_path() / "home";
     PlaytestProcess({}, home / "tunnelbreak").Do("win");
-    const auto journal = home / "tunnelbreak" / "sdk" / "reporting.jsonl";
-    const std::size_t sent = Files::Read(journal).value_or("").size();
 
     // As nohup starts it: hang-ups ignored before the program begins.
-    const std::string line =
-        display.Environment(home) + "sh -c \"trap '' HUP; exec " + Program("tunnelbreak").string() + " 2>/dev/null\"";
-    std::string words[] = {"/bin/sh", "-c", "exec " + line};
-    char* arguments[] = {words[0].data(), words[1].data(), words[2].data(), nullptr};
-    pid_t game = 0;
-    ASSERT_EQ(posix_spawn(&game, words[0].c_str(), nullptr, nullptr, arguments, environ), 0);
-    // Once the game sends its first events, it has started.
-    for (int wait = 0; wait < 600 && Files::Read(journal).value_or("").size() == sent; ++wait)
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    std::this_thread::sleep_for(std::chrono::seconds(1));
+    const pid_t game = StartGame(display.Environment(home) + "sh -c \"trap '' HUP; exec " +
+                                     Program("tunnelbreak").string() + " 2>/dev/null\"",
+                                 home);
+    ASSERT_NE(game, 0);
 
     kill(game, SIGHUP);
     kill(game, SIGPIPE);
@@ -484,17 +493,8 @@ TEST(Display, ThatGoesAwayEndsTheGameAtOnceWithItsSave)
     };
     const int level = levelIn();
     ASSERT_GT(level, 1);
-    const auto journal = home / "tunnelbreak" / "sdk" / "reporting.jsonl";
-    const std::size_t sent = Files::Read(journal).value_or("").size();
-
-    const std::string line = display->Environment(home) + Program("tunnelbreak").string() + " 2>/dev/null";
-    std::string words[] = {"/bin/sh", "-c", "exec " + line};
-    char* arguments[] = {words[0].data(), words[1].data(), words[2].data(), nullptr};
-    pid_t game = 0;
-    ASSERT_EQ(posix_spawn(&game, words[0].c_str(), nullptr, nullptr, arguments, environ), 0);
-    for (int wait = 0; wait < 600 && Files::Read(journal).value_or("").size() == sent; ++wait)
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    std::this_thread::sleep_for(std::chrono::seconds(1));
+    const pid_t game = StartGame(display->Environment(home) + Program("tunnelbreak").string() + " 2>/dev/null", home);
+    ASSERT_NE(game, 0);
 
     // As when the session ends under it: asked to quit as the display goes away, the display library ends the process
     // in the middle of a frame or of the quit, and the window can no longer be closed.
