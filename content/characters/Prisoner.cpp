@@ -124,7 +124,9 @@ DirectableCharacter::Walking Walking(SceneObject& facing)
             .dynamicPhysicsMaterial = {.friction = 0},
             .forceApplyingCurve = EaseCurve(Ease::OutQuad),
             .forceApplyingDuration = 1.2f,
-            .forceFactorRange = {0.8f, 1.4f}};
+            .forceFactorRange = {0.8f, 1.4f},
+            .climbingPatience = 1,
+            .settlingDuration = 0.2f};
 }
 
 BounceBehaviour::Setup LandingBounce()

@@ -3,10 +3,21 @@
 #include "game/level/characters/checkers/RaycastChecker.h"
 #include "game/level/characters/checkers/SphereChecker.h"
 #include "game/shell/state/GameStatistics.h"
+#include "platform/core/Time.h"
 #include "platform/physics2d/Physics2D.h"
 #include "platform/tween/Tweens.h"
 
 namespace game::level {
+namespace {
+
+/// How much further along a climb counts as getting on.
+constexpr float kProgress = 0.05f;
+/// A climb is over when the probe has been clear this long.
+constexpr float kClimbOver = 0.5f;
+/// A body at rest on its floor moves slower than this; one sliding back passes through it in a moment.
+constexpr float kStillSpeed = 0.05f;
+
+} // namespace
 
 void DirectableCharacter::Initialize()
 {
@@ -23,6 +34,7 @@ void DirectableCharacter::CustomFixedUpdate(float fixedDeltaTime)
     if (IsDead())
         return;
     BaseCharacter::CustomFixedUpdate(fixedDeltaTime);
+    stillDuration_ = Speed() < kStillSpeed ? stillDuration_ + fixedDeltaTime : 0;
 }
 
 void DirectableCharacter::MoveToTargetPosition(std::optional<Vec2>, bool)
@@ -32,7 +44,7 @@ void DirectableCharacter::MoveToTargetPosition(std::optional<Vec2>, bool)
     if (IsDisabled() || IsClimbing() || !IsMoveAllowed())
         return StopMoving();
     UpdateDirection(CurrentDirection());
-    if (IsBlocked())
+    if (IsGivingUp(walking_.obstaclesCheckersController->IsObstacleDetected()) || IsBlocked())
         return StopMoving();
 
     SetIsForceEnabled(true);
@@ -53,6 +65,32 @@ bool DirectableCharacter::IsBlocked() const
            walking_.obstaclesCheckersController->IsObstacleDetected();
 }
 
+bool DirectableCharacter::IsGivingUp(bool isStoppedByProbe)
+{
+    // Only a grip on a floor lets it creep so; a swimmer or one in the air pushes on as the probe lets it.
+    const bool isOnItsFeet = IsGrounded() && !IsSwimming();
+    if (walking_.climbingPatience <= 0)
+        return false;
+    const float along = glm::dot(Vec2(Position()), CurrentDirection());
+    if (isGivingUp_) {
+        const bool isSlidingBack = glm::dot(MainBody()->Velocity(), CurrentDirection()) < kStillSpeed;
+        if (isOnItsFeet && isSlidingBack && stillDuration_ < walking_.settlingDuration)
+            return true;
+        isGivingUp_ = false;
+        furthest_ = along;
+        stuckDuration_ = 0;
+    }
+    clearDuration_ = isStoppedByProbe ? 0 : clearDuration_ + Time::kFixedStep;
+    if (!isOnItsFeet || clearDuration_ >= kClimbOver || along > furthest_ + kProgress) {
+        furthest_ = along;
+        stuckDuration_ = 0;
+        return false;
+    }
+    stuckDuration_ += Time::kFixedStep;
+    isGivingUp_ = stuckDuration_ >= walking_.climbingPatience;
+    return isGivingUp_;
+}
+
 void DirectableCharacter::SetIsForceEnabled(bool isEnabled)
 {
     if (std::exchange(isForceEnabled_, isEnabled) == isEnabled)
@@ -69,6 +107,7 @@ void DirectableCharacter::SetIsForceEnabled(bool isEnabled)
 
 void DirectableCharacter::ProcessDirectionChange()
 {
+    clearDuration_ = kClimbOver;
     MainBody()->SetVelocity({0, MainBody()->Velocity().y});
 }
 

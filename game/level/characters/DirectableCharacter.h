@@ -21,6 +21,13 @@ public:
         Curve forceApplyingCurve = Curve::Linear();
         float forceApplyingDuration = 0;
         MinMaxFloat forceFactorRange{0, 1};
+        /// A rule of ours, for one that the obstacle probe keeps stopping on a floor steeper than its grip holds: it
+        /// slides back, the probe clears, it pushes up to the probe again, and so creeps on the spot for ever. When it
+        /// has got no further for this long, it gives up and slides back until it has stood still for
+        /// `settlingDuration`, and only then walks again. 0 never gives up. One that creeps over a rounded lip gets
+        /// further all the time and never gives up.
+        float climbingPatience = 0;
+        float settlingDuration = 0;
     };
 
     DirectableCharacter(Setup setup, Walking walking) : BaseCharacter(std::move(setup)), walking_(std::move(walking)) {}
@@ -46,12 +53,21 @@ public:
 private:
     void ProcessDirectionChange() override;
     bool IsBlocked() const;
+    /// Whether it has given up a climb and not yet settled, given whether the probe stops it now.
+    bool IsGivingUp(bool isStoppedByProbe);
 
     Walking walking_;
     DirectionType directionType_ = DirectionType::None;
     float forceFactor_ = 0;
     float forceAffect_ = 1;
     bool isForceEnabled_ = false;
+    // The climb the probe keeps stopping: the furthest it got, for how long it has got no further, and since when the
+    // probe has been clear.
+    float furthest_ = 0;
+    float stuckDuration_ = 0;
+    float clearDuration_ = 0;
+    float stillDuration_ = 0;
+    bool isGivingUp_ = false;
 };
 
 } // namespace game::level

@@ -348,6 +348,17 @@ TEST_P(Waking, ASitterWakesForAMemberWhoStopsBesideHimButNotFromAcrossTheRoom)
 
 INSTANTIATE_TEST_SUITE_P(Group, Waking, testing::Values(Bunk{12.2f, true}, Bunk{12.7f, true}, Bunk{14.5f, false}));
 
+// A tunnel drawn forward from the end of a ledge, down and back to the left, to a friend asleep at its foot: it
+// steepens from the foot up, so a prisoner who walks back up it meets the probe on a floor that his grip cannot hold.
+TEST(Group, APrisonerWhoDropsIntoAChuteDrawnBackToTheLeftSlidesToTheFriendAtItsFoot)
+{
+    Breakout game(R"("depth": 24, "holes": [{"tunnel": [[5, -1], [5, -6.4], [15, -6.4], [13, -9], [11, -11], [9, -12.3],
+                                                        [7.5, -12.8]]}],
+                     "objects": [{"kind": "prisoner", "at": [8, -14]}])");
+    game.Open();
+    game.Until("the friend at the foot waking", [&] { return game.MemberCount() == 2; });
+}
+
 TEST(Group, TheMainCharacterFollowsTheFingerAndPassesOnAtADeath)
 {
     Breakout game(kHall, Breakout::Party::Four);
