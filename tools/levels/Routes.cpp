@@ -300,8 +300,8 @@ std::vector<Vec2> RoutePlanner::FindWay(const Terrain& terrain, Vec2 start, cons
 
     // A cautious player keeps clear of policemen and leaves headroom under rock; where that finds no way, they dare
     // the one and then the other.
-    for (const auto [allowsPoliceman, keepsHeadroom] : {std::pair{false, true}, std::pair{true, true},
-                                                        std::pair{false, false}, std::pair{true, false}}) {
+    for (const auto [allowsPoliceman, keepsHeadroom] :
+         {std::pair{false, true}, std::pair{true, true}, std::pair{false, false}, std::pair{true, false}}) {
         constexpr int kDirections = static_cast<int>(kMoves.size()) + 1;
         const auto stateOf = [&](int column, int row, int direction) {
             return (static_cast<size_t>(row) * columns + column) * kDirections + direction;
@@ -351,7 +351,8 @@ std::vector<Vec2> RoutePlanner::FindWay(const Terrain& terrain, Vec2 start, cons
                 const Vec2 exit = pointOf(exitColumn, exitRow);
                 const size_t nextState = stateOf(exitColumn, exitRow, kDirections - 1);
                 const float step = glm::distance(feet, exit) * 0.3f;
-                if (IsStandable(terrain, exit, allowsPoliceman, keepsHeadroom) && cost[state] + step < cost[nextState]) {
+                if (IsStandable(terrain, exit, allowsPoliceman, keepsHeadroom) &&
+                    cost[state] + step < cost[nextState]) {
                     cost[nextState] = cost[state] + step;
                     cameFrom[nextState] = state;
                     isCarriedPast[nextState] = target.kind == Target::Kind::Pickup && Takes({feet, exit}, target.point);
