@@ -176,6 +176,28 @@ TEST(RoutePlanner, AWayKeepsToWhatAPrisonerCanWalkAndClearOfHazards)
     }
 }
 
+TEST(RoutePlanner, AWayLeavesHeadroomUnderRockWhereTheFingerMakesTheFloor)
+{
+    // A roof of rock at -10 over the way to a friend at -12.25. Through earth the finger makes the floor, and one that
+    // comes out 0.4 high leaves less than the 2 a prisoner needs, so the way keeps lower; the floor of a room that is
+    // open already stays where it is, and its way runs along it.
+    const platform::Rect roof = platform::Rect::FromMinMax({0, -10}, {18, -8});
+    const tools::Target friendAhead{tools::Target::Kind::Friend, "the friend", {15, -12.25f}};
+    const tools::RoutePlanner planner(View(), 1);
+
+    const auto dug = planner.FindWay(Ground({roof}), {2, -12.25f}, friendAhead);
+    ASSERT_GE(dug.size(), 2u);
+    for (auto feet = dug.begin() + 1; feet != dug.end(); ++feet)
+        EXPECT_LE(feet->y, -12.7f) << "at x " << feet->x;
+
+    Terrain room = Ground({roof});
+    room.Fill(platform::Rect::FromMinMax({0, -12.5f}, {18, -10}), Terrain::Cell::Open);
+    const auto walked = planner.FindWay(room, {2, -12.25f}, friendAhead);
+    ASSERT_GE(walked.size(), 2u);
+    for (const Vec2 feet : walked)
+        EXPECT_NEAR(feet.y, -12.25f, 0.01f) << "at x " << feet.x;
+}
+
 TEST(RoutePlanner, AFanLiftsTheWayToALedgeThatCannotBeWalkedUpTo)
 {
     // A ledge of rock 10 up on the right, sheer below; a fan at its foot.
