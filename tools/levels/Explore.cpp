@@ -76,8 +76,9 @@ Terrain Survey(const level::LevelBase& level, const content::LevelFile& file)
             for (const Collider2D* collider : entry->GetObject().GetAllInChildren<Collider2D>())
                 if (!collider->IsTrigger() && collider->IsActiveAndEnabled())
                     terrain.Fill(collider->WorldBounds(), Terrain::Cell::Rock);
+    // Nobody walks out over the top of the ground: above it is the level's edge, as at its sides and bottom.
     for (const Vec2 point : points)
-        if (point.x < 0 || point.x > file.width || point.y < -file.depth)
+        if (point.x < 0 || point.x > file.width || point.y < -file.depth || point.y > 0)
             terrain.Set(point, Terrain::Cell::Rock);
     return terrain;
 }

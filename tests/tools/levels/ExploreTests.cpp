@@ -128,6 +128,22 @@ TEST(Explore, RoutesArePlannedWithoutTheSolution)
     EXPECT_EQ(routes[0].drifts.size(), routes[0].legs.size());
 }
 
+TEST(Explore, RoutesKeepUnderTheTopOfTheGround)
+{
+    // A rock wall that stands a little proud of the ground between the cell and a friend: the way goes under it, not
+    // out of the top of the ground and over it, where the level's edge is.
+    const platform::TemporaryFolder folder;
+    const auto level = Level(folder, R"("rock": [{"box": [11, -21, 13, 0.3]}],
+                                        "objects": [{"kind": "prisoner", "at": [16, -4]}])");
+    const auto routes = Play({[&] { return tools::ExploreRoute(level, 0); }, [&] { return tools::ExploreRoute(level, 1); }});
+    for (const tools::Route& route : routes) {
+        ASSERT_TRUE(route.foundWay);
+        for (const auto& leg : route.legs)
+            for (const Vec2 point : leg)
+                EXPECT_LT(point.y, 0) << "route " << route.seed << " at x " << point.x;
+    }
+}
+
 TEST(Explore, AStallTellsHowFarTheViewMovedUnderTheFinger)
 {
     const tools::Route route{.seed = 3, .drifts = {0.1f, 3.24f}};
