@@ -135,7 +135,8 @@ TEST(Explore, RoutesKeepUnderTheTopOfTheGround)
     const platform::TemporaryFolder folder;
     const auto level = Level(folder, R"("rock": [{"box": [11, -21, 13, 0.3]}],
                                         "objects": [{"kind": "prisoner", "at": [16, -4]}])");
-    const auto routes = Play({[&] { return tools::ExploreRoute(level, 0); }, [&] { return tools::ExploreRoute(level, 1); }});
+    const auto routes =
+        Play({[&] { return tools::ExploreRoute(level, 0); }, [&] { return tools::ExploreRoute(level, 1); }});
     for (const tools::Route& route : routes) {
         ASSERT_TRUE(route.foundWay);
         for (const auto& leg : route.legs)
