@@ -379,6 +379,11 @@ void PlayForward(Route& route, Trial& trial, const LevelView& view, const NextLe
             break;
 
         Judgement judgement = Judge(route.dug.back(), view, leg + 1);
+        if (judgement.inAir > 0) {
+            // One at the top of a bounce is still for a moment too: one who hangs is still a moment later.
+            trial.GetSession().RunSeconds(0.5f);
+            judgement = Judge(route.dug.back(), view, leg + 1);
+        }
         // A player who sees the same leg stall in the same place again gives up.
         const auto isSamePlace = [&](const Stall& before) {
             return std::ranges::all_of(judgement.stall->positions, [&](Vec2 position) {
