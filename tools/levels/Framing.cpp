@@ -124,6 +124,8 @@ constexpr float kFaint = 0.02f;
 struct Outline {
     std::string name;
     Rect rect;
+    /// How far back in the world a thing stands.
+    float z = 0;
 };
 
 /// Shown on screen: enabled, opaque enough and of some size, in a group that has not faded out.
@@ -171,8 +173,21 @@ Rect OnScreen(const Bounds& box)
     return ScreenBoxAround(box, [&](Vec3 corner) { return Vec2(camera.WorldToScreenPoint(corner)); });
 }
 
-/// Where the solid models under `object` show on screen; nothing when it has none.
-std::optional<Rect> DrawnOutline(const SceneObject& object)
+/// What a rectangle of the screen covers of the world at the depth `z`.
+Rect WorldBehind(const Rect& screen, float z)
+{
+    const Camera& camera = *Game().Camera()->MainCamera();
+    const auto behind = [&](Vec2 point) {
+        const Ray ray = camera.ScreenPointToRay(point);
+        return Vec2(ray.PointAt((z - ray.origin.z) / ray.direction.z));
+    };
+    const Vec2 first = behind(screen.Min());
+    const Vec2 second = behind(screen.Max());
+    return Rect::FromMinMax(glm::min(first, second), glm::max(first, second));
+}
+
+/// Where the solid models under `object` show on screen, and how far back they stand; nothing when it has none.
+std::optional<std::pair<Rect, float>> DrawnOutline(const SceneObject& object)
 {
     std::optional<Bounds> bounds;
     for (const MeshRenderer* renderer : object.GetAllInChildren<MeshRenderer>()) {
@@ -186,7 +201,7 @@ std::optional<Rect> DrawnOutline(const SceneObject& object)
             bounds = part;
         }
     }
-    return bounds ? std::optional(OnScreen(*bounds)) : std::nullopt;
+    return bounds ? std::optional(std::pair(OnScreen(*bounds), bounds->Center().z)) : std::nullopt;
 }
 
 /// What the player must see of the level to plan the way: the prisoners, the pickups, the shop's booth and the car.
@@ -196,8 +211,8 @@ std::vector<Outline> ThingsThatMatter(const level::LevelBase& level)
     const SceneObject& root = level.GetObject();
     const auto add = [&](const Component& thing, std::string_view kind) {
         if (const auto outline = DrawnOutline(thing.GetObject()))
-            things.push_back(
-                {fmt::format("the {} of {}", kind, PointText(Vec2(thing.GetTransform().Position()))), *outline});
+            things.push_back({fmt::format("the {} of {}", kind, PointText(Vec2(thing.GetTransform().Position()))),
+                              outline->first, outline->second});
     };
     // A prisoner's models reach well beyond him, to leave room for his moves, so he is the box he stands in.
     for (const level::BaseCharacter* prisoner : root.GetAllInChildren<level::BaseCharacter>())
@@ -206,7 +221,7 @@ std::vector<Outline> ThingsThatMatter(const level::LevelBase& level)
             const float z = prisoner->Position().z;
             things.push_back({fmt::format("the {} of {}", prisoner->IsActivated() ? "prisoner" : "friend",
                                           PointText(Vec2(prisoner->Position()))),
-                              OnScreen({Vec3(box.Min(), z), Vec3(box.Max(), z)})});
+                              OnScreen({Vec3(box.Min(), z), Vec3(box.Max(), z)}), z});
         }
     for (const level::GameplayKey* key : root.GetAllInChildren<level::GameplayKey>())
         add(*key, "key");
@@ -220,14 +235,14 @@ std::vector<Outline> ThingsThatMatter(const level::LevelBase& level)
         add(*shop, "shop's booth");
     if (const level::LevelEndObject* end = level.GetLevelEndObject(); end && end->CarObject())
         if (const auto outline = DrawnOutline(end->CarObject()->GetObject()))
-            things.push_back({"the car", *outline});
+            things.push_back({"the car", outline->first, outline->second});
     return things;
 }
 
 /// The share of `thing` that lies under the covers, and the one that covers most of it.
-std::pair<float, std::string> Hidden(const Rect& thing, const std::vector<Outline>& covers)
+std::pair<float, const Outline*> Hidden(const Rect& thing, const std::vector<Outline>& covers)
 {
-    std::map<std::string, int> byCover;
+    std::map<const Outline*, int> byCover;
     int hidden = 0;
     for (int row = 0; row < kSamples; ++row)
         for (int column = 0; column < kSamples; ++column) {
@@ -235,11 +250,11 @@ std::pair<float, std::string> Hidden(const Rect& thing, const std::vector<Outlin
             bool isHidden = false;
             for (const Outline& cover : covers)
                 if (cover.rect.Contains(point) && !std::exchange(isHidden, true))
-                    ++byCover[cover.name];
+                    ++byCover[&cover];
             hidden += isHidden;
         }
-    const auto most = std::ranges::max_element(byCover, {}, &std::pair<const std::string, int>::second);
-    return {static_cast<float>(hidden) / (kSamples * kSamples), most == byCover.end() ? "" : most->first};
+    const auto most = std::ranges::max_element(byCover, {}, &std::pair<const Outline* const, int>::second);
+    return {static_cast<float>(hidden) / (kSamples * kSamples), most == byCover.end() ? nullptr : most->first};
 }
 
 } // namespace
@@ -261,9 +276,15 @@ std::vector<std::string> HiddenByStartScreen(Session& session)
 
     const std::vector<Outline> covers = StartScreenCovers(*startScreen());
     std::vector<std::string> hidden;
-    for (const auto& [name, outline] : ThingsThatMatter(*FindLevel()))
-        if (const auto [share, cover] = Hidden(outline, covers); share > kHiddenShare)
-            hidden.push_back(fmt::format("{:.0f}% of {} lies under {}", 100 * share, name, cover));
+    for (const Outline& thing : ThingsThatMatter(*FindLevel()))
+        if (const auto [share, cover] = Hidden(thing.rect, covers); share > kHiddenShare) {
+            // Where the cover lies in the world tells an author how far to move the thing.
+            const Rect behind = WorldBehind(cover->rect, thing.z);
+            hidden.push_back(fmt::format("{:.0f}% of {} lies under {}, which covers x {:.1f} to {:.1f} and y {:.1f} to "
+                                         "{:.1f} there",
+                                         100 * share, thing.name, cover->name, behind.x, behind.Max().x, behind.y,
+                                         behind.Max().y));
+        }
     return hidden;
 }
 
