@@ -84,7 +84,10 @@ SphereCheckersController& Probe(SceneObject& parent, std::string name, std::init
 /// Under the sole, and along each face of the keel: one that has come down between two corners narrower than its
 /// knees rests on its faces, and stands there rather than hanging in a fall. The circles stop short of the upright
 /// sides above the knees, so that a wall it slides down is no footing.
-SphereCheckersController& GroundProbe(SceneObject& root)
+/// One more circle lies at the corner of the knee behind it, and reaches as far as the body's skin: where a gap is
+/// just the knees' width, the knees hang on its sides by that skin alone. It is the knee behind only: a wall that it
+/// meets ahead and slides down touches the knee in front just as closely, and is no footing.
+SphereCheckersController& GroundProbe(SceneObject& root, SceneObject& facing)
 {
     constexpr Circle kLowerFace{{0.21f, 0.4f, 0}, 0.25f};
     constexpr Circle kUpperFace{{0.44f, 0.68f, 0}, 0.25f};
@@ -93,15 +96,14 @@ SphereCheckersController& GroundProbe(SceneObject& root)
         circle.center.x = -circle.center.x;
         return circle;
     };
-    return Probe(root, "GroundProbe",
-                 {{{0, 0.1f, 0}, 0.45f},
-                  kLowerFace,
-                  kUpperFace,
-                  kUnderKnee,
-                  mirrored(kLowerFace),
-                  mirrored(kUpperFace),
-                  mirrored(kUnderKnee)},
-                 kFooting);
+    SceneObject& object = root.AddChild("GroundProbe");
+    std::vector<Ref<SphereChecker>> circles;
+    for (const Circle& circle : {Circle{{0, 0.1f, 0}, 0.45f}, kLowerFace, kUpperFace, kUnderKnee, mirrored(kLowerFace),
+                                 mirrored(kUpperFace), mirrored(kUnderKnee)})
+        circles.push_back(&object.AddChild("Circle", circle.center).Add<SphereChecker>({.radius = circle.radius}));
+    // The facing object looks along its z axis.
+    circles.push_back(&facing.AddChild("KneeBehind", {0, 0.7f, -0.7f}).Add<SphereChecker>({.radius = 0.1f}));
+    return object.Add<SphereCheckersController>({.sharedLayerMask = kFooting, .sphereCheckers = std::move(circles)});
 }
 
 /// The rays start just outside the body, so that of two prisoners who overlap only the hindmost waits.
@@ -205,7 +207,7 @@ void BuildPrisoner(SceneObject& root)
     DirectableCharacter::Setup parts{
         .body = &body,
         .mainCollider = &collider,
-        .groundCheckersController = &GroundProbe(root),
+        .groundCheckersController = &GroundProbe(root, facing),
         .joinGroupChecker = &root.AddChild("JoinChecker", {0, 0.9f, 0})
                                  .Add<JoinGroupChecker>({.radius = 1.9f, .layerMask = kPrisoners}),
         .characterAnimationController = &animation,

@@ -62,11 +62,17 @@ const TextLayout& Label::Layout() const
     return layout_;
 }
 
+Rect Label::TextRect(const Rect& rect) const
+{
+    const Vec2 size = Layout().size + Vec2(OutlineMargin(setup_.fontSize), 0);
+    const Vec2 min = rect.Min() + (rect.Size() - size) * setup_.alignment;
+    return Rect::FromMinMax(min, min + size);
+}
+
 void Label::Paint(Painter& painter, const Rect& rect)
 {
-    const Vec2 size = Layout().size;
     const Vec2 margin(OutlineMargin(setup_.fontSize), 0);
-    const Vec2 origin = rect.Min() + margin * 0.5f + (rect.Size() - margin - size) * setup_.alignment + Vec2(0, size.y);
+    const Vec2 origin = TextRect(rect).Min() + margin * 0.5f + Vec2(0, Layout().size.y);
     if (setup_.shadow > 0)
         PaintOutlines(painter, origin, setup_.shadow);
     if (setup_.outline > 0)

@@ -34,6 +34,8 @@ public:
     Vec2 NaturalSize() const;
     /// The text as it is set in the rectangle now.
     const TextLayout& Layout() const;
+    /// Where the text stands, outline included, when it is painted in `rect`, the label's own rectangle.
+    Rect TextRect(const Rect& rect) const;
 
     void Paint(Painter& painter, const Rect& rect) override;
 

@@ -76,8 +76,9 @@ Terrain Survey(const level::LevelBase& level, const content::LevelFile& file)
             for (const Collider2D* collider : entry->GetObject().GetAllInChildren<Collider2D>())
                 if (!collider->IsTrigger() && collider->IsActiveAndEnabled())
                     terrain.Fill(collider->WorldBounds(), Terrain::Cell::Rock);
+    // Nobody walks out over the top of the ground: above it is the level's edge, as at its sides and bottom.
     for (const Vec2 point : points)
-        if (point.x < 0 || point.x > file.width || point.y < -file.depth)
+        if (point.x < 0 || point.x > file.width || point.y < -file.depth || point.y > 0)
             terrain.Set(point, Terrain::Cell::Rock);
     return terrain;
 }
@@ -378,6 +379,11 @@ void PlayForward(Route& route, Trial& trial, const LevelView& view, const NextLe
             break;
 
         Judgement judgement = Judge(route.dug.back(), view, leg + 1);
+        if (judgement.inAir > 0) {
+            // One at the top of a bounce is still for a moment too: one who hangs is still a moment later.
+            trial.GetSession().RunSeconds(0.5f);
+            judgement = Judge(route.dug.back(), view, leg + 1);
+        }
         // A player who sees the same leg stall in the same place again gives up.
         const auto isSamePlace = [&](const Stall& before) {
             return std::ranges::all_of(judgement.stall->positions, [&](Vec2 position) {

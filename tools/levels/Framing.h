@@ -4,10 +4,17 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace tools {
 
+class Session;
 class Trial;
+
+/// Runs the game on until the start screen stands in place over the level, and tells in words what matters there
+/// that lies more than half under its buttons or its words: a prisoner, a key, a treasure, a coin or a bar of gold, the
+/// shop's booth or the car.
+std::vector<std::string> HiddenByStartScreen(Session& session);
 
 /// Tells when the level's view, in play, has stood still for long enough to be one that the player looks at, rather
 /// than one on its way. A change of the field of view moves the view's edges, and so counts as a move.

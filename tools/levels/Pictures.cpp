@@ -10,6 +10,8 @@
 #include "tools/levels/Trial.h"
 #include "tools/playtest/level/LevelUnderPlay.h"
 
+#include <fmt/ranges.h>
+
 using namespace game;
 
 namespace tools {
@@ -216,6 +218,14 @@ JobResult DrawOpening(const Path& level, const Path& picture, ScreenSize size)
         return {false, fmt::format("the level ended before its first view: {}", trial.Summary())};
     opening->Save(picture);
     return {true, trial.Summary()};
+}
+
+JobResult DrawStartScreen(const Path& level, const Path& picture, ScreenSize size)
+{
+    Trial trial(level, {.screen = size, .isInCampaign = true});
+    const std::vector<std::string> hidden = HiddenByStartScreen(trial.GetSession());
+    Graphics::TakeScreenshot().image.Save(picture);
+    return {hidden.empty(), fmt::format("{}", fmt::join(hidden, "\n"))};
 }
 
 Image Tile(const std::vector<Image>& images, int columns)

@@ -30,6 +30,10 @@ JobResult DrawFrames(const std::filesystem::path& level, const std::filesystem::
 /// begun; or, if the view never rests, the one after the first seconds.
 JobResult DrawOpening(const std::filesystem::path& level, const std::filesystem::path& picture, ScreenSize size);
 
+/// The start screen over the level as the campaign shows it before the first touch, and in words what it hides of
+/// what matters (see `HiddenByStartScreen`), one a line; it passes when it hides nothing.
+JobResult DrawStartScreen(const std::filesystem::path& level, const std::filesystem::path& picture, ScreenSize size);
+
 /// The images side by side, in rows of at most `columns`.
 platform::Image Tile(const std::vector<platform::Image>& images, int columns);
 

@@ -239,13 +239,21 @@ bool RoutePlanner::IsDangerous(Vec2 feet, bool allowsPoliceman) const
     return false;
 }
 
-bool RoutePlanner::IsStandable(const Terrain& terrain, Vec2 feet, bool allowsPoliceman) const
+bool RoutePlanner::IsStandable(const Terrain& terrain, Vec2 feet, bool allowsPoliceman, bool keepsHeadroom) const
 {
     if (feet.x < 0.6f || feet.x > view_.width - 0.6f || feet.y < -view_.depth - 0.1f)
         return false;
     for (const float height : {0.25f, 0.75f, 1.25f, 1.75f})
         for (const float side : {-0.5f, 0.0f, 0.5f})
             if (terrain.At(feet + Vec2(side, height)) == Terrain::Cell::Rock)
+                return false;
+    // Where the finger makes the floor, a roof of rock must clear the head by as much as a stroke may come out higher
+    // than it was aimed: a roof of 2 stops a prisoner, and a finger misses by up to 0.4. The row of the grid over the
+    // head is clear of rock where the rock begins about 2.5 over the feet or higher.
+    constexpr float kHeadroom = 2.5f;
+    if (keepsHeadroom && terrain.At(feet) == Terrain::Cell::Earth)
+        for (const float side : {-0.5f, 0.0f, 0.5f})
+            if (terrain.At(feet + Vec2(side, kHeadroom)) == Terrain::Cell::Rock)
                 return false;
     return !IsDangerous(feet, allowsPoliceman);
 }
@@ -290,7 +298,10 @@ std::vector<Vec2> RoutePlanner::FindWay(const Terrain& terrain, Vec2 start, cons
                          std::clamp(static_cast<int>(std::floor((point.y - area.y) / kStep)), 0, rows - 1)};
     };
 
-    for (const bool allowsPoliceman : {false, true}) {
+    // A cautious player keeps clear of policemen and leaves headroom under rock; where that finds no way, they dare
+    // the one and then the other.
+    for (const auto [allowsPoliceman, keepsHeadroom] :
+         {std::pair{false, true}, std::pair{true, true}, std::pair{false, false}, std::pair{true, false}}) {
         constexpr int kDirections = static_cast<int>(kMoves.size()) + 1;
         const auto stateOf = [&](int column, int row, int direction) {
             return (static_cast<size_t>(row) * columns + column) * kDirections + direction;
@@ -340,7 +351,8 @@ std::vector<Vec2> RoutePlanner::FindWay(const Terrain& terrain, Vec2 start, cons
                 const Vec2 exit = pointOf(exitColumn, exitRow);
                 const size_t nextState = stateOf(exitColumn, exitRow, kDirections - 1);
                 const float step = glm::distance(feet, exit) * 0.3f;
-                if (IsStandable(terrain, exit, allowsPoliceman) && cost[state] + step < cost[nextState]) {
+                if (IsStandable(terrain, exit, allowsPoliceman, keepsHeadroom) &&
+                    cost[state] + step < cost[nextState]) {
                     cost[nextState] = cost[state] + step;
                     cameFrom[nextState] = state;
                     isCarriedPast[nextState] = target.kind == Target::Kind::Pickup && Takes({feet, exit}, target.point);
@@ -366,8 +378,8 @@ std::vector<Vec2> RoutePlanner::FindWay(const Terrain& terrain, Vec2 start, cons
                 if (nextColumn < 0 || nextRow < 0 || nextColumn >= columns || nextRow >= rows)
                     continue;
                 const Vec2 next = pointOf(nextColumn, nextRow);
-                if (!IsStandable(terrain, next, allowsPoliceman) ||
-                    !IsStandable(terrain, (feet + next) / 2.0f, allowsPoliceman))
+                if (!IsStandable(terrain, next, allowsPoliceman, keepsHeadroom) ||
+                    !IsStandable(terrain, (feet + next) / 2.0f, allowsPoliceman, keepsHeadroom))
                     continue;
                 const float length = glm::distance(feet, next);
                 const bool digs = terrain.At(next) == Terrain::Cell::Earth;

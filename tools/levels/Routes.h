@@ -120,7 +120,7 @@ public:
 
 private:
     bool IsDangerous(platform::Vec2 feet, bool allowsPoliceman) const;
-    bool IsStandable(const Terrain& terrain, platform::Vec2 feet, bool allowsPoliceman) const;
+    bool IsStandable(const Terrain& terrain, platform::Vec2 feet, bool allowsPoliceman, bool keepsHeadroom) const;
     float Preference(platform::Vec2 point) const;
     content::Stroke Draw(std::vector<platform::Vec2> feet, bool isFirst);
 

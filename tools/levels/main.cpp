@@ -233,6 +233,50 @@ bool ExploreLevels(const Options& options)
     return stalls == 0 && inAir == 0;
 }
 
+/// What the start screen hides of each level at both shapes of screen, and a picture of it at both in `output`.
+bool ShowStartScreens(const Options& options)
+{
+    const platform::TemporaryFolder folder;
+    std::vector<Job> jobs;
+    for (size_t level = 0; level < options.levels.size(); ++level)
+        for (size_t shape = 0; shape < kScreenShapes.size(); ++shape)
+            jobs.push_back([path = options.levels[level], size = kScreenShapes[shape].size,
+                            picture = folder.Path() / fmt::format("{}_{}.png", level, shape)] {
+                return DrawStartScreen(path, picture, size);
+            });
+    const std::vector<JobResult> results = RunJobs(jobs, options.parallel);
+
+    if (!options.output.empty())
+        fs::create_directories(options.output);
+    std::array<int, kScreenShapes.size()> hidden{};
+    int levels = 0;
+    for (size_t level = 0; level < options.levels.size(); ++level) {
+        const fs::path& path = options.levels[level];
+        std::vector<platform::Image> pair;
+        bool isClear = true;
+        for (size_t shape = 0; shape < kScreenShapes.size(); ++shape) {
+            const JobResult& result = results[level * kScreenShapes.size() + shape];
+            const fs::path picture = folder.Path() / fmt::format("{}_{}.png", level, shape);
+            if (fs::exists(picture))
+                pair.push_back(platform::Image::Load(picture));
+            if (result.passed)
+                continue;
+            isClear = false;
+            const std::string text = Indented(result.text);
+            hidden[shape] += static_cast<int>(std::ranges::count(result.text, '\n') + 1);
+            fmt::print("{}  at {}: {}\n", path.string(), kScreenShapes[shape].name, text);
+        }
+        levels += !isClear;
+        if (!options.output.empty() && !pair.empty())
+            Tile(pair, static_cast<int>(pair.size()))
+                .Save(options.output / fmt::format("{}_{}.png", fs::absolute(path).parent_path().filename().string(),
+                                                   path.stem().string()));
+    }
+    fmt::print("the start screen hides {} thing(s) at {} and {} at {}, in {} of {} levels\n", hidden[0],
+               kScreenShapes[0].name, hidden[1], kScreenShapes[1].name, levels, options.levels.size());
+    return levels == 0;
+}
+
 using Painter = std::function<JobResult(const fs::path& level, const fs::path& picture)>;
 
 /// Returns the pictures that were made: common/012.json gives common_012.png in `folder`.
@@ -310,6 +354,8 @@ int main(int argc, char** argv)
     frames->add_option("--at", options.seconds, "Rising seconds of play, such as 0,1.5,4")->delimiter(',');
     frames->add_option("--width", options.screen.width, "The screen's width in pixels")->capture_default_str();
     frames->add_option("--height", options.screen.height, "The screen's height in pixels")->capture_default_str();
+    CLI::App* start = addCommand("start", "Tells what the start screen hides of each level, at both screen shapes");
+    start->add_option("-o,--output", options.output, "A folder for a picture of each start screen at both shapes");
     CLI::App* sheet = addCommand("sheet", "Draws all the levels on one contact sheet");
     sheet->add_option("-o,--output", options.output, "The picture, .png or .jpg")->required();
     sheet->add_option("--columns", options.columns, "Levels to a row")->check(CLI::PositiveNumber);
@@ -340,6 +386,7 @@ int main(int argc, char** argv)
         const bool passed = *check     ? CheckLevels(options)
                             : *measure ? MeasureLevels(options)
                             : *explore ? ExploreLevels(options)
+                            : *start   ? ShowStartScreens(options)
                             : *sheet   ? DrawSheet(options)
                                        : DrawPictures(options, *draw ? Painter(drawLevel) : drawFrames);
         return passed ? 0 : 1;

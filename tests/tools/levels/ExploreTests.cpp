@@ -128,6 +128,23 @@ TEST(Explore, RoutesArePlannedWithoutTheSolution)
     EXPECT_EQ(routes[0].drifts.size(), routes[0].legs.size());
 }
 
+TEST(Explore, RoutesKeepUnderTheTopOfTheGround)
+{
+    // A rock wall that stands a little proud of the ground between the cell and a friend: the way goes under it, not
+    // out of the top of the ground and over it, where the level's edge is.
+    const platform::TemporaryFolder folder;
+    const auto level = Level(folder, R"("rock": [{"box": [11, -21, 13, 0.3]}],
+                                        "objects": [{"kind": "prisoner", "at": [16, -4]}])");
+    const auto routes =
+        Play({[&] { return tools::ExploreRoute(level, 0); }, [&] { return tools::ExploreRoute(level, 1); }});
+    for (const tools::Route& route : routes) {
+        ASSERT_TRUE(route.foundWay);
+        for (const auto& leg : route.legs)
+            for (const Vec2 point : leg)
+                EXPECT_LT(point.y, 0) << "route " << route.seed << " at x " << point.x;
+    }
+}
+
 TEST(Explore, AStallTellsHowFarTheViewMovedUnderTheFinger)
 {
     const tools::Route route{.seed = 3, .drifts = {0.1f, 3.24f}};
@@ -174,6 +191,28 @@ TEST(RoutePlanner, AWayKeepsToWhatAPrisonerCanWalkAndClearOfHazards)
         EXPECT_NE(terrain.At(way[i] + Vec2(0, 1)), Terrain::Cell::Rock);
         EXPECT_GT(view.zones.front().Distance(way[i] + Vec2(0, 1)), 1.0f);
     }
+}
+
+TEST(RoutePlanner, AWayLeavesHeadroomUnderRockWhereTheFingerMakesTheFloor)
+{
+    // A roof of rock at -10 over the way to a friend at -12.25. Through earth the finger makes the floor, and one that
+    // comes out 0.4 high leaves less than the 2 a prisoner needs, so the way keeps lower; the floor of a room that is
+    // open already stays where it is, and its way runs along it.
+    const platform::Rect roof = platform::Rect::FromMinMax({0, -10}, {18, -8});
+    const tools::Target friendAhead{tools::Target::Kind::Friend, "the friend", {15, -12.25f}};
+    const tools::RoutePlanner planner(View(), 1);
+
+    const auto dug = planner.FindWay(Ground({roof}), {2, -12.25f}, friendAhead);
+    ASSERT_GE(dug.size(), 2u);
+    for (auto feet = dug.begin() + 1; feet != dug.end(); ++feet)
+        EXPECT_LE(feet->y, -12.7f) << "at x " << feet->x;
+
+    Terrain room = Ground({roof});
+    room.Fill(platform::Rect::FromMinMax({0, -12.5f}, {18, -10}), Terrain::Cell::Open);
+    const auto walked = planner.FindWay(room, {2, -12.25f}, friendAhead);
+    ASSERT_GE(walked.size(), 2u);
+    for (const Vec2 feet : walked)
+        EXPECT_NEAR(feet.y, -12.25f, 0.01f) << "at x " << feet.x;
 }
 
 TEST(RoutePlanner, AFanLiftsTheWayToALedgeThatCannotBeWalkedUpTo)

@@ -129,6 +129,12 @@ std::vector<GroundShape> Shapes()
         // narrower than the knees.
         Stroke("shaft_beside_a_rock_corner", "[5, -1], [5, -6]", false, R"({"box": [5.6, -20, 18, -7.6]})",
                R"(, {"tunnel": [[4.95, -7.5], [4.95, -14], [10, -16], [16, -16]], "width": 1.3})"),
+        // Shafts on down from the foot of the cell's, as wide as the knees and their skin: the knees hang on the
+        // sides, where the shaft is upright and where one side leans in, as beside the level's border.
+        Stroke("shaft_the_knees_width", "[5, -1], [5, -6]", false, "",
+               R"(, {"tunnel": [[5, -6.5], [5, -14]], "width": 1.55})"),
+        Stroke("leaning_shaft_the_knees_width", "[5, -1], [5, -6]", false, "",
+               R"(, {"tunnel": [[5, -6.5], [5.6, -14]], "width": 1.53})"),
     };
 }
 
@@ -150,6 +156,20 @@ TEST_P(Ground, APrisonerWalksOverWhatAFingerLeavesButNotPastWallsAndTallSteps)
         game.session.RunFrame();
         ASSERT_LT(glm::distance(prisoner.Position(), rest), 0.02f) << "at " << rest.x << ", " << rest.y;
     }
+}
+
+TEST(Walking, AWallThatAPrisonerMeetsInAFallAndSlidesDownIsNoFooting)
+{
+    // It walks off a ledge, meets the far side of a pit 3 deep and slides down it, touching it with its knee.
+    Breakout game(
+        R"("depth": 24, "holes": [{"box": [2, -8, 10.5, -2.5]}, {"box": [10, -11, 13.2, -2.5]}], "rock": [])");
+    const BaseCharacter& prisoner = game.Member();
+    game.Open();
+    game.Until("meeting the far wall", [&] { return prisoner.Position().x > 12.3f; });
+    game.Until(
+        "sliding down it", [&] { return prisoner.Position().y < -10; }, 2);
+    EXPECT_TRUE(prisoner.IsFalling());
+    EXPECT_GT(prisoner.Position().x, 12.3f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Walking, Ground, testing::ValuesIn(Shapes()),
