@@ -76,9 +76,20 @@ Terrain Survey(const level::LevelBase& level, const content::LevelFile& file)
             for (const Collider2D* collider : entry->GetObject().GetAllInChildren<Collider2D>())
                 if (!collider->IsTrigger() && collider->IsActiveAndEnabled())
                     terrain.Fill(collider->WorldBounds(), Terrain::Cell::Rock);
-    // Nobody walks out over the top of the ground: above it is the level's edge, as at its sides and bottom.
+    // The prison's walls stand on the ground beside the cell, so that a way out of the top of the ground there runs a
+    // prisoner's head into them: the route keeps his shoulders' width from them. Its floor gives way, and its pieces
+    // are no walls.
+    constexpr Vec2 kShoulders{0.75f, 0.5f};
+    for (const Transform* entry : level.GetTransform().Children())
+        if (entry->Name() == "Prison")
+            for (const Transform* part : entry->Children())
+                if (const Collider2D* wall = part->GetObject().Get<Collider2D>(); wall && part->Name() == "Wall") {
+                    const Rect bounds = wall->WorldBounds();
+                    terrain.Fill(Rect::FromMinMax(bounds.Min() - kShoulders, bounds.Max() + Vec2(kShoulders.x, 0)),
+                                 Terrain::Cell::Rock);
+                }
     for (const Vec2 point : points)
-        if (point.x < 0 || point.x > file.width || point.y < -file.depth || point.y > 0)
+        if (point.x < 0 || point.x > file.width || point.y < -file.depth)
             terrain.Set(point, Terrain::Cell::Rock);
     return terrain;
 }

@@ -128,10 +128,10 @@ TEST(Explore, RoutesArePlannedWithoutTheSolution)
     EXPECT_EQ(routes[0].drifts.size(), routes[0].legs.size());
 }
 
-TEST(Explore, RoutesKeepUnderTheTopOfTheGround)
+TEST(Explore, AWayOutOfTheGroundBesideTheCellDoesNotRunIntoThePrisonsWall)
 {
-    // A rock wall that stands a little proud of the ground between the cell and a friend: the way goes under it, not
-    // out of the top of the ground and over it, where the level's edge is.
+    // A rock wall that stands a little proud of the ground between the cell and a friend: the shortest way climbs out
+    // of the top of the ground and over it, but not under the prison's wall, which stands on the ground there.
     const platform::TemporaryFolder folder;
     const auto level = Level(folder, R"("rock": [{"box": [11, -21, 13, 0.3]}],
                                         "objects": [{"kind": "prisoner", "at": [16, -4]}])");
@@ -139,9 +139,9 @@ TEST(Explore, RoutesKeepUnderTheTopOfTheGround)
         Play({[&] { return tools::ExploreRoute(level, 0); }, [&] { return tools::ExploreRoute(level, 1); }});
     for (const tools::Route& route : routes) {
         ASSERT_TRUE(route.foundWay);
-        for (const auto& leg : route.legs)
-            for (const Vec2 point : leg)
-                EXPECT_LT(point.y, 0) << "route " << route.seed << " at x " << point.x;
+        for (const tools::Stall& stall : route.stalls)
+            ADD_FAILURE() << "route " << route.seed << " leg " << stall.leg << " stalls before " << stall.inFront
+                          << " at " << stall.positions.front().x << ", " << stall.positions.front().y;
     }
 }
 
