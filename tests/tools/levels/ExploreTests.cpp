@@ -109,6 +109,26 @@ TEST(Explore, PrisonersWhoWaitBehindAFriendShareHisVerdict)
     EXPECT_THAT(routes[1].stalls.front().inFront, HasSubstr("lip of Rock"));
 }
 
+TEST(Explore, ALegThatEndsWithAFriendWhoHasJoinedHasReachedItsEnd)
+{
+    // The finger runs on past where they can walk and climbs the far wall steeply: they stop at its foot, well short
+    // of the way's end. Alone, that is a stall; beside the friend whom the leg was drawn to fetch, who has joined,
+    // it is where the player draws on from.
+    const std::vector<content::Stroke> kUpTheFarWall{
+        {.seconds = 1.5f, .path = {{5, -0.8f}, {5, -8.4f}, {12, -8.4f}, {12.8f, -6.2f}}}};
+    const platform::TemporaryFolder folder;
+    const auto alone = Level(folder, R"("objects": [])");
+    const platform::TemporaryFolder other;
+    const auto friendly = Level(other, R"("objects": [{"kind": "prisoner", "at": [11.5, -10], "room": false}])");
+    const auto routes = Play({[&] { return tools::PlayLegs(alone, kUpTheFarWall, kWhereAimed); },
+                              [&] { return tools::PlayLegs(friendly, kUpTheFarWall, kWhereAimed); }});
+
+    ASSERT_EQ(routes[0].stalls.size(), 1u) << routes[0].summary;
+    EXPECT_GT(routes[0].stalls.front().shortBy, 1.5f);
+    EXPECT_THAT(routes[1].summary, testing::Not(HasSubstr("never reached")));
+    EXPECT_TRUE(routes[1].stalls.empty()) << tools::StallText(routes[1], routes[1].stalls.front());
+}
+
 TEST(Explore, RoutesArePlannedWithoutTheSolution)
 {
     // The same level with a solution that wins and with one that goes nowhere near: the routes are the same.
