@@ -14,8 +14,10 @@ namespace {
 constexpr float kProgress = 0.05f;
 /// A climb is over when the probe has been clear this long.
 constexpr float kClimbOver = 0.5f;
-/// A body at rest on its floor moves slower than this; one sliding back passes through it in a moment.
+/// A body at rest on its floor moves slower than this.
 constexpr float kStillSpeed = 0.05f;
+/// One that slides back faster than this, after it gave up a climb, is still on its way to the foot.
+constexpr float kBriskSlide = 0.3f;
 
 } // namespace
 
@@ -34,7 +36,6 @@ void DirectableCharacter::CustomFixedUpdate(float fixedDeltaTime)
     if (IsDead())
         return;
     BaseCharacter::CustomFixedUpdate(fixedDeltaTime);
-    stillDuration_ = Speed() < kStillSpeed ? stillDuration_ + fixedDeltaTime : 0;
 }
 
 void DirectableCharacter::MoveToTargetPosition(std::optional<Vec2>, bool)
@@ -73,10 +74,15 @@ bool DirectableCharacter::IsGivingUp(bool isStoppedByProbe)
         return false;
     const float along = glm::dot(Vec2(Position()), CurrentDirection());
     if (isGivingUp_) {
-        const bool isSlidingBack = glm::dot(MainBody()->Velocity(), CurrentDirection()) < kStillSpeed;
-        if (isOnItsFeet && isSlidingBack && stillDuration_ < walking_.settlingDuration)
+        // It lets itself slide back for a moment at least, and then for as long as it slides briskly: to the foot of a
+        // steep climb, but not down the whole of a slope that its grip all but holds, where the way ahead may open.
+        givingUpDuration_ += Time::kFixedStep;
+        const float backwards = -glm::dot(MainBody()->Velocity(), CurrentDirection());
+        const bool isSettling = givingUpDuration_ < walking_.settlingDuration || backwards >= kBriskSlide;
+        if (isOnItsFeet && backwards > -kStillSpeed && isSettling)
             return true;
         isGivingUp_ = false;
+        givingUpDuration_ = 0;
         furthest_ = along;
         stuckDuration_ = 0;
     }

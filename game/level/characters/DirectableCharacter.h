@@ -23,9 +23,9 @@ public:
         MinMaxFloat forceFactorRange{0, 1};
         /// A rule of ours, for one that the obstacle probe keeps stopping on a floor steeper than its grip holds: it
         /// slides back, the probe clears, it pushes up to the probe again, and so creeps on the spot for ever. When it
-        /// has got no further for this long, it gives up and slides back until it has stood still for
-        /// `settlingDuration`, and only then walks again. 0 never gives up. One that creeps over a rounded lip gets
-        /// further all the time and never gives up.
+        /// has got no further for this long, it gives up and lets itself slide back for `settlingDuration` at least,
+        /// and after that for as long as it slides back briskly, and only then walks again. 0 never gives up. One that
+        /// creeps over a rounded lip gets further all the time and never gives up.
         float climbingPatience = 0;
         float settlingDuration = 0;
     };
@@ -66,7 +66,7 @@ private:
     float furthest_ = 0;
     float stuckDuration_ = 0;
     float clearDuration_ = 0;
-    float stillDuration_ = 0;
+    float givingUpDuration_ = 0;
     bool isGivingUp_ = false;
 };
 

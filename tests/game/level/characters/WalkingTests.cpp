@@ -359,6 +359,19 @@ TEST(Group, APrisonerWhoDropsIntoAChuteDrawnBackToTheLeftSlidesToTheFriendAtItsF
     game.Until("the friend at the foot waking", [&] { return game.MemberCount() == 2; });
 }
 
+// A rock ramp a little steeper than the grip holds, dug up to a wall of earth: the prisoner gives up there and creeps
+// back down it, and walks on up as soon as the way ahead is dug, not only once he is back at its foot.
+TEST(Walking, APrisonerWhoGaveUpOnAGentleSlopeWalksOnWhenTheWayAheadIsDug)
+{
+    Breakout game(R"("depth": 30, "rock": [{"poly": [[5, -15.5], [17, -9.5], [17, -12], [5, -17]]}])");
+    game.session.Do("dig 1 5 -1 5 -12.4 8 -12.4 10.5 -11.3");
+    game.session.RunSeconds(6);
+    const float before = game.Member().Position().x;
+    EXPECT_GT(before, 9.5f) << "he slid back down the ramp";
+    game.session.Do("dig 0.5 10.3 -11.2 13.5 -9.6");
+    game.Until("him on up the ramp", [&] { return game.Member().Position().x > 12.5f; }, 4);
+}
+
 TEST(Group, TheMainCharacterFollowsTheFingerAndPassesOnAtADeath)
 {
     Breakout game(kHall, Breakout::Party::Four);
