@@ -369,7 +369,8 @@ TEST(Walking, APrisonerWhoGaveUpOnAGentleSlopeWalksOnWhenTheWayAheadIsDug)
     const float before = game.Member().Position().x;
     EXPECT_GT(before, 9.5f) << "he slid back down the ramp";
     game.session.Do("dig 0.5 10.3 -11.2 13.5 -9.6");
-    game.Until("him on up the ramp", [&] { return game.Member().Position().x > 12.5f; }, 4);
+    game.Until(
+        "him on up the ramp", [&] { return game.Member().Position().x > 12.5f; }, 4);
 }
 
 TEST(Group, TheMainCharacterFollowsTheFingerAndPassesOnAtADeath)
