@@ -76,9 +76,20 @@ Terrain Survey(const level::LevelBase& level, const content::LevelFile& file)
             for (const Collider2D* collider : entry->GetObject().GetAllInChildren<Collider2D>())
                 if (!collider->IsTrigger() && collider->IsActiveAndEnabled())
                     terrain.Fill(collider->WorldBounds(), Terrain::Cell::Rock);
-    // Nobody walks out over the top of the ground: above it is the level's edge, as at its sides and bottom.
+    // The prison's walls stand on the ground beside the cell, so that a way out of the top of the ground there runs a
+    // prisoner's head into them: the route keeps his shoulders' width from them. Its floor gives way, and its pieces
+    // are no walls.
+    constexpr Vec2 kShoulders{0.75f, 0.5f};
+    for (const Transform* entry : level.GetTransform().Children())
+        if (entry->Name() == "Prison")
+            for (const Transform* part : entry->Children())
+                if (const Collider2D* wall = part->GetObject().Get<Collider2D>(); wall && part->Name() == "Wall") {
+                    const Rect bounds = wall->WorldBounds();
+                    terrain.Fill(Rect::FromMinMax(bounds.Min() - kShoulders, bounds.Max() + Vec2(kShoulders.x, 0)),
+                                 Terrain::Cell::Rock);
+                }
     for (const Vec2 point : points)
-        if (point.x < 0 || point.x > file.width || point.y < -file.depth || point.y > 0)
+        if (point.x < 0 || point.x > file.width || point.y < -file.depth)
             terrain.Set(point, Terrain::Cell::Rock);
     return terrain;
 }
@@ -231,6 +242,23 @@ const BaseCharacter* InFrontOf(const BaseCharacter& prisoner, const std::vector<
     return nearest;
 }
 
+/// Whether the head of a queue that stands at `front` is with a friend whom the leg was drawn to fetch and who has
+/// joined them: the way ends at his seat, and the head stands by it. A player draws on from there, though the
+/// finger's tip ran on into the far wall of his room, or a view that moved under it dug the way in below his floor.
+bool IsWithAFriendFetched(const std::vector<Vec2>& way, const LevelView& view, Vec2 front)
+{
+    // He wakes for one who comes within 2.6 on his floor, or 3 under him.
+    constexpr float kBeside = 3;
+    const auto all = CurrentLevel().GetObject().GetAllInChildren<BaseCharacter>();
+    return std::ranges::any_of(view.targets, [&](const Target& target) {
+        const auto isSitting = [&](const BaseCharacter* character) {
+            return character->IsAlone() && glm::distance(Vec2(character->Position()), target.point) < 1;
+        };
+        return target.kind == Target::Kind::Friend && glm::distance(way.back(), target.point) <= kBeside &&
+               glm::distance(front, target.point) <= kBeside && std::ranges::none_of(all, isSitting);
+    });
+}
+
 Judgement Judge(const std::vector<Vec2>& stroke, const LevelView& view, int leg)
 {
     std::vector<Vec2> way = stroke;
@@ -279,6 +307,7 @@ Judgement Judge(const std::vector<Vec2>& stroke, const LevelView& view, int leg)
     }
 
     float stalledAlong = -1;
+    Vec2 stalledFront(0);
     Stall stall{.leg = leg};
     for (BaseCharacter* prisoner : members) {
         if (!verdicts[prisoner].isStill)
@@ -298,10 +327,11 @@ Judgement Judge(const std::vector<Vec2>& stroke, const LevelView& view, int leg)
         stall.positions.push_back(prisoner->Position());
         if (verdict.along > stalledAlong) {
             std::tie(stalledAlong, stall.inFront) = std::pair{verdict.along, *verdict.stall};
+            stalledFront = (own.isInAir ? prisoner : head)->Position();
             stall.shortBy = end - verdict.along;
         }
     }
-    if (!stall.positions.empty())
+    if (!stall.positions.empty() && (judgement.inAir > 0 || !IsWithAFriendFetched(way, view, stalledFront)))
         judgement.stall = stall;
     return judgement;
 }

@@ -109,6 +109,26 @@ TEST(Explore, PrisonersWhoWaitBehindAFriendShareHisVerdict)
     EXPECT_THAT(routes[1].stalls.front().inFront, HasSubstr("lip of Rock"));
 }
 
+TEST(Explore, ALegThatEndsWithAFriendWhoHasJoinedHasReachedItsEnd)
+{
+    // The finger runs on past where they can walk and climbs the far wall steeply: they stop at its foot, well short
+    // of the way's end. Alone, that is a stall; beside the friend whom the leg was drawn to fetch, who has joined,
+    // it is where the player draws on from.
+    const std::vector<content::Stroke> kUpTheFarWall{
+        {.seconds = 1.5f, .path = {{5, -0.8f}, {5, -8.4f}, {12, -8.4f}, {12.8f, -6.2f}}}};
+    const platform::TemporaryFolder folder;
+    const auto alone = Level(folder, R"("objects": [])");
+    const platform::TemporaryFolder other;
+    const auto friendly = Level(other, R"("objects": [{"kind": "prisoner", "at": [11.5, -10], "room": false}])");
+    const auto routes = Play({[&] { return tools::PlayLegs(alone, kUpTheFarWall, kWhereAimed); },
+                              [&] { return tools::PlayLegs(friendly, kUpTheFarWall, kWhereAimed); }});
+
+    ASSERT_EQ(routes[0].stalls.size(), 1u) << routes[0].summary;
+    EXPECT_GT(routes[0].stalls.front().shortBy, 1.5f);
+    EXPECT_THAT(routes[1].summary, testing::Not(HasSubstr("never reached")));
+    EXPECT_TRUE(routes[1].stalls.empty()) << tools::StallText(routes[1], routes[1].stalls.front());
+}
+
 TEST(Explore, RoutesArePlannedWithoutTheSolution)
 {
     // The same level with a solution that wins and with one that goes nowhere near: the routes are the same.
@@ -128,10 +148,10 @@ TEST(Explore, RoutesArePlannedWithoutTheSolution)
     EXPECT_EQ(routes[0].drifts.size(), routes[0].legs.size());
 }
 
-TEST(Explore, RoutesKeepUnderTheTopOfTheGround)
+TEST(Explore, AWayOutOfTheGroundBesideTheCellDoesNotRunIntoThePrisonsWall)
 {
-    // A rock wall that stands a little proud of the ground between the cell and a friend: the way goes under it, not
-    // out of the top of the ground and over it, where the level's edge is.
+    // A rock wall that stands a little proud of the ground between the cell and a friend: the shortest way climbs out
+    // of the top of the ground and over it, but not under the prison's wall, which stands on the ground there.
     const platform::TemporaryFolder folder;
     const auto level = Level(folder, R"("rock": [{"box": [11, -21, 13, 0.3]}],
                                         "objects": [{"kind": "prisoner", "at": [16, -4]}])");
@@ -139,9 +159,9 @@ TEST(Explore, RoutesKeepUnderTheTopOfTheGround)
         Play({[&] { return tools::ExploreRoute(level, 0); }, [&] { return tools::ExploreRoute(level, 1); }});
     for (const tools::Route& route : routes) {
         ASSERT_TRUE(route.foundWay);
-        for (const auto& leg : route.legs)
-            for (const Vec2 point : leg)
-                EXPECT_LT(point.y, 0) << "route " << route.seed << " at x " << point.x;
+        for (const tools::Stall& stall : route.stalls)
+            ADD_FAILURE() << "route " << route.seed << " leg " << stall.leg << " stalls before " << stall.inFront
+                          << " at " << stall.positions.front().x << ", " << stall.positions.front().y;
     }
 }
 
