@@ -89,6 +89,15 @@ std::vector<std::pair<std::string, Rect>> Covers()
     return covers;
 }
 
+/// Grows `bounds` to take in `part`, or starts it there.
+void TakeIn(std::optional<Bounds>& bounds, const Bounds& part)
+{
+    if (!bounds)
+        bounds = part;
+    bounds->Encapsulate(part.min);
+    bounds->Encapsulate(part.max);
+}
+
 /// Where the car and the road under it show, clipped to the screen; nothing when they are out of view.
 std::optional<Rect> CarOnScreen(const level::LevelBase& level)
 {
@@ -97,15 +106,8 @@ std::optional<Rect> CarOnScreen(const level::LevelBase& level)
         return std::nullopt;
     const Camera& camera = *Game().Camera()->MainCamera();
     std::optional<Bounds> bounds;
-    for (const Renderer* renderer : end->CarObject()->GetObject().GetAllInChildren<Renderer>()) {
-        const Bounds part = renderer->WorldBounds();
-        if (bounds) {
-            bounds->Encapsulate(part.min);
-            bounds->Encapsulate(part.max);
-        } else {
-            bounds = part;
-        }
-    }
+    for (const Renderer* renderer : end->CarObject()->GetObject().GetAllInChildren<Renderer>())
+        TakeIn(bounds, renderer->WorldBounds());
     if (!bounds)
         return std::nullopt;
     bounds->min.y -= kRoadDepth;
@@ -193,13 +195,7 @@ std::optional<std::pair<Rect, float>> DrawnOutline(const SceneObject& object)
     for (const MeshRenderer* renderer : object.GetAllInChildren<MeshRenderer>()) {
         if (!renderer->IsActiveAndEnabled() || renderer->Pass() != DrawPass::Opaque)
             continue;
-        const Bounds part = renderer->WorldBounds();
-        if (bounds) {
-            bounds->Encapsulate(part.min);
-            bounds->Encapsulate(part.max);
-        } else {
-            bounds = part;
-        }
+        TakeIn(bounds, renderer->WorldBounds());
     }
     return bounds ? std::optional(std::pair(OnScreen(*bounds), bounds->Center().z)) : std::nullopt;
 }
