@@ -195,6 +195,7 @@ bool ExploreLevels(const Options& options)
         size_t levelLegs = 0;
         int ways = 0;
         int wins = 0;
+        std::vector<float> levelDrifts;
         for (const Route& route : explored[level]) {
             for (const Stall& stall : route.stalls)
                 fmt::print("{}  {}\n", name, StallText(route, stall));
@@ -210,14 +211,20 @@ bool ExploreLevels(const Options& options)
             inAir += route.inAir;
             routeSeconds += route.seconds;
             drifts.insert(drifts.end(), route.drifts.begin(), route.drifts.end());
+            levelDrifts.insert(levelDrifts.end(), route.drifts.begin(), route.drifts.end());
         }
+        std::ranges::sort(levelDrifts);
         routes += explored[level].size();
         if (ways == 0 && !explored[level].empty())
             noWay.push_back(name);
         fmt::print("{}  {}\n", name,
-                   ways == 0 ? "no way found"
-                             : fmt::format("{} stall(s) in {} legs; {} of {} routes found a way, {} won by all",
-                                           levelStalls, levelLegs, ways, explored[level].size(), wins));
+                   ways == 0
+                       ? "no way found"
+                       : fmt::format("{} stall(s) in {} legs; {} of {} routes found a way, {} won by all; "
+                                     "ground moved under the finger {:.2f} at the 90th percentile, {:.2f} "
+                                     "at worst",
+                                     levelStalls, levelLegs, ways, explored[level].size(), wins,
+                                     Percentile(levelDrifts, 0.9f), levelDrifts.empty() ? 0.0f : levelDrifts.back()));
         stalls += levelStalls;
         legs += levelLegs;
     }
