@@ -162,6 +162,8 @@ InFront WhatIsInFront(const BaseCharacter& prisoner, const LevelView& view)
     if (FindLevel() && FindLevel()->HasActiveFights())
         return {"a fight", true};
     for (const Zone& zone : view.zones) {
+        if (zone.kind == Zone::Kind::Drill)
+            continue;
         const float reach = zone.kind == Zone::Kind::Policeman                                 ? 2.5f
                             : zone.kind == Zone::Kind::Device || zone.kind == Zone::Kind::Wind ? 0
                                                                                                : 3;

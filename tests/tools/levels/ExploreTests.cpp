@@ -235,6 +235,34 @@ TEST(RoutePlanner, AWayLeavesHeadroomUnderRockWhereTheFingerMakesTheFloor)
         EXPECT_NEAR(feet.y, -12.25f, 0.01f) << "at x " << feet.x;
 }
 
+TEST(RoutePlanner, AWayKeepsItsTunnelClearOfADrillAndOutOfItsRoom)
+{
+    // A drill in its room beside the straight way down from the cell, aimed through bricks at acid. The planner does
+    // not foresee where a drill leads, so its tunnel, which reaches 1.6 to either side of the finger, neither comes
+    // within the drill's reach of waking nor opens into the room, from which prisoners would walk up to it.
+    const content::LevelFile file = content::LevelFile::Read(
+        platform::DataNode::Parse(R"({"name": "Test", "idea": "Test", "depth": 30, "cell": 5, "objects": [
+                                         {"kind": "drill", "at": [8.5, -12], "sense": 2},
+                                         {"kind": "wall", "at": [12, -14]},
+                                         {"kind": "acid", "at": [15, -14], "width": 3}]})",
+                                  "level.json"),
+        game::level::LevelCategoryType::Common);
+    const platform::Rect room = platform::Rect::FromCenter({7.5f, -12}, Vec2(4));
+    Terrain terrain = Ground({});
+    terrain.Fill(room, Terrain::Cell::Open);
+    const tools::LevelView view = tools::LevelView::Of(file, terrain);
+    const auto way = tools::RoutePlanner(view, 1).FindWay(terrain, {5, -2.4f}, view.targets.back());
+
+    ASSERT_FALSE(way.empty());
+    constexpr float kTunnel = 1.6f;
+    for (const Vec2 feet : way) {
+        const Vec2 finger = feet + Vec2(0, kTunnel);
+        EXPECT_GT(glm::distance(finger, Vec2(8.5f, -12)), 2 + kTunnel) << "wakes it from " << feet.x << ", " << feet.y;
+        const Vec2 nearest = glm::clamp(finger, room.Min(), room.Max());
+        EXPECT_GT(glm::distance(finger, nearest), kTunnel) << "opens into its room at " << feet.x << ", " << feet.y;
+    }
+}
+
 TEST(RoutePlanner, AFanLiftsTheWayToALedgeThatCannotBeWalkedUpTo)
 {
     // A ledge of rock 10 up on the right, sheer below; a fan at its foot.
