@@ -5,6 +5,7 @@
 #include "game/level/characters/BaseCharacter.h"
 #include "game/level/characters/BaseCharactersGroup.h"
 #include "game/level/characters/DirectableCharacter.h"
+#include "game/level/characters/checkers/RaycastChecker.h"
 #include "game/level/digging/RegionGenerator.h"
 #include "game/level/input/TouchManager.h"
 #include "game/shell/managers/IGameManager.h"
@@ -35,6 +36,8 @@ constexpr float kFloorDepth = 1.6f;
 constexpr float kShortOfTheEnd = 1.5f;
 /// ...unless they are this far from it, which is somewhere else.
 constexpr float kOffTheWay = 1.5f;
+/// The round end that the finger's last point digs: the tunnel's half width, and the keel's faces on its sides.
+constexpr float kRoundEnd = 1.9f;
 /// What the finger cannot dig besides rock, wherever it has gone.
 constexpr std::array kSolidEntries{"wall", "box", "boulder", "collapsingFloor"};
 constexpr int kMostLegs = 14;
@@ -223,22 +226,27 @@ struct Judgement {
     Vec2 front{0};
 };
 
-/// Whom a prisoner waits behind: a friend just ahead of it, whom its queue rays see.
+/// Whom a prisoner waits behind: the nearest friend ahead of it, when its own queue rays see one.
 const BaseCharacter* InFrontOf(const BaseCharacter& prisoner, const std::vector<BaseCharacter*>& members)
 {
-    // The rays reach 1 from the middle of the body, and meet a body that comes within 0.75 of them.
+    const auto* walker = dynamic_cast<const level::DirectableCharacter*>(&prisoner);
+    if (!walker || walker->CurrentDirection() == Vec2(0))
+        return nullptr;
+    const Vec2 ahead = walker->CurrentDirection();
+    const auto& rays = walker->WalkingSetup().charactersCheckersController;
+    if (!rays || !rays->IsObstacleDetected(ahead))
+        return nullptr;
+    // The rays reach 1 from the middle of the body, 0.6 and 1.6 over the feet, and meet a body 1.5 wide and 2 tall:
+    // one whose feet stand up to 1.4 lower, as on a floor below a step, or 1.6 higher.
     constexpr float kQueueGap = 1.9f;
-    constexpr float kQueueHeight = 1.2f;
-    Vec2 ahead(1, 0);
-    if (const auto* walker = dynamic_cast<const level::DirectableCharacter*>(&prisoner))
-        if (walker->CurrentDirection() != Vec2(0))
-            ahead = walker->CurrentDirection();
+    constexpr float kBelow = 1.5f;
+    constexpr float kAbove = 1.7f;
     const BaseCharacter* nearest = nullptr;
     float nearestGap = kQueueGap;
     for (const BaseCharacter* other : members) {
         const Vec2 offset = Vec2(other->Position()) - Vec2(prisoner.Position());
         const float gap = glm::dot(offset, ahead);
-        if (other != &prisoner && gap > 0 && gap <= nearestGap && std::abs(offset.y) < kQueueHeight)
+        if (other != &prisoner && gap > 0 && gap <= nearestGap && offset.y > -kBelow && offset.y < kAbove)
             std::tie(nearest, nearestGap) = std::pair{other, gap};
     }
     return nearest;
@@ -300,7 +308,10 @@ Judgement Judge(const std::vector<Vec2>& stroke, const LevelView& view, int leg)
         verdict.isStill = true;
         verdict.isInAir = !prisoner->IsGrounded() && !prisoner->IsSwimming() && !prisoner->IsClimbing();
         judgement.inAir += verdict.isInAir;
-        if (!verdict.isInAir && (off >= kOffTheWay || end - along <= kShortOfTheEnd))
+        // The finger's last point digs a round end, on whose floor they stand on either side of that point: there
+        // they have reached the end, though a way that turned back there ends beyond them.
+        const bool isInTheRoundEnd = glm::distance(feet, stroke.back()) <= kRoundEnd;
+        if (!verdict.isInAir && (off >= kOffTheWay || end - along <= kShortOfTheEnd || isInTheRoundEnd))
             continue;
         const InFront inFront =
             verdict.isInAir ? InFront{"nothing: in the air", false} : WhatIsInFront(*prisoner, view);
