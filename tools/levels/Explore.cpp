@@ -5,7 +5,6 @@
 #include "game/level/characters/BaseCharacter.h"
 #include "game/level/characters/BaseCharactersGroup.h"
 #include "game/level/characters/DirectableCharacter.h"
-#include "game/level/characters/checkers/RaycastChecker.h"
 #include "game/level/digging/RegionGenerator.h"
 #include "game/level/input/TouchManager.h"
 #include "game/shell/managers/IGameManager.h"
@@ -36,8 +35,10 @@ constexpr float kFloorDepth = 1.6f;
 constexpr float kShortOfTheEnd = 1.5f;
 /// ...unless they are this far from it, which is somewhere else.
 constexpr float kOffTheWay = 1.5f;
-/// The round end that the finger's last point digs: the tunnel's half width, and the keel's faces on its sides.
+/// The round end that the finger's last point digs: the tunnel's half width, and the keel's faces on its sides. Its
+/// floor lies this much lower than the point or more.
 constexpr float kRoundEnd = 1.9f;
+constexpr float kRoundEndFloor = 0.6f;
 /// What the finger cannot dig besides rock, wherever it has gone.
 constexpr std::array kSolidEntries{"wall", "box", "boulder", "collapsingFloor"};
 constexpr int kMostLegs = 14;
@@ -226,21 +227,19 @@ struct Judgement {
     Vec2 front{0};
 };
 
-/// Whom a prisoner waits behind: the nearest friend ahead of it, when its own queue rays see one.
+/// Whom a prisoner waits behind: a friend just ahead of it, whom its queue rays see.
 const BaseCharacter* InFrontOf(const BaseCharacter& prisoner, const std::vector<BaseCharacter*>& members)
 {
-    const auto* walker = dynamic_cast<const level::DirectableCharacter*>(&prisoner);
-    if (!walker || walker->CurrentDirection() == Vec2(0))
-        return nullptr;
-    const Vec2 ahead = walker->CurrentDirection();
-    const auto& rays = walker->WalkingSetup().charactersCheckersController;
-    if (!rays || !rays->IsObstacleDetected(ahead))
-        return nullptr;
-    // The rays reach 1 from the middle of the body, 0.6 and 1.6 over the feet, and meet a body 1.5 wide and 2 tall:
-    // one whose feet stand up to 1.4 lower, as on a floor below a step, or 1.6 higher.
+    // The rays reach 1 from the middle of the body, 0.6 and 1.6 over the feet, and meet a body 1.5 wide and 2 tall: one
+    // whose feet stand up to 1.4 lower, as on a floor below a step, or 1.6 higher. Two who overlap stand together,
+    // though the rays start inside the one ahead and see nothing.
     constexpr float kQueueGap = 1.9f;
     constexpr float kBelow = 1.5f;
     constexpr float kAbove = 1.7f;
+    Vec2 ahead(1, 0);
+    if (const auto* walker = dynamic_cast<const level::DirectableCharacter*>(&prisoner))
+        if (walker->CurrentDirection() != Vec2(0))
+            ahead = walker->CurrentDirection();
     const BaseCharacter* nearest = nullptr;
     float nearestGap = kQueueGap;
     for (const BaseCharacter* other : members) {
@@ -308,9 +307,11 @@ Judgement Judge(const std::vector<Vec2>& stroke, const LevelView& view, int leg)
         verdict.isStill = true;
         verdict.isInAir = !prisoner->IsGrounded() && !prisoner->IsSwimming() && !prisoner->IsClimbing();
         judgement.inAir += verdict.isInAir;
-        // The finger's last point digs a round end, on whose floor they stand on either side of that point: there
-        // they have reached the end, though a way that turned back there ends beyond them.
-        const bool isInTheRoundEnd = glm::distance(feet, stroke.back()) <= kRoundEnd;
+        // The finger's last point digs a round end, on whose floor they stand on either side under that point: there
+        // they have reached the end, though a way that turned back there ends beyond them. Level with the point is
+        // the top of its side, or a ledge beside it.
+        const bool isInTheRoundEnd =
+            glm::distance(feet, stroke.back()) <= kRoundEnd && feet.y <= stroke.back().y - kRoundEndFloor;
         if (!verdict.isInAir && (off >= kOffTheWay || end - along <= kShortOfTheEnd || isInTheRoundEnd))
             continue;
         const InFront inFront =

@@ -145,7 +145,7 @@ TEST(Explore, PrisonersInTheRoundEndOfALegThatTurnsBackHaveReachedItsEnd)
 TEST(Explore, PrisonersWhoWaitOnALedgeBehindFriendsInTheBowlBelowAreAQueue)
 {
     // Four legs as explore drew them, down and to the right, each from where the last left them. The last drops 1.3
-    // into a bowl: two get there, and the other two wait on the ledge above, where their queue rays see the two
+    // into a bowl: two get there, and the other two wait on the ledge above, where their queue rays meet the two
     // below. They have stopped for what stopped those, who are at the end of the way.
     std::vector<content::Stroke> legs{
         {.path = {{10.00f, -0.80f}, {10.24f, -1.15f}, {10.47f, -1.49f}, {10.64f, -1.88f}, {10.80f, -2.28f},
