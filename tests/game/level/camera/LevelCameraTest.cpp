@@ -190,6 +190,28 @@ TEST(LevelCamera, AFingerPassingASleepingPrisonerAsHeWakesLeavesTheViewWhereItIs
     EXPECT_LT(finger.Drift(), 0.1f);
 }
 
+TEST(LevelCamera, AFollowedPrisonerWhoDiesUnderAHeldFingerLeavesTheViewWhereItIs)
+{
+    // The finger opens the cell and rests in the shaft under it, while the four prisoners drop past it onto spikes;
+    // the one nearest to the finger, whom the view follows, goes with them.
+    Breakout game(R"("depth": 40, "holes": [{"box": [3, -13, 7, -2.5]}],
+                     "objects": [{"kind": "spikes", "at": [5, -13], "width": 4}])",
+                  Breakout::Party::Four);
+    // The opening lens widens meanwhile, so the view is told by the ground at its top and bottom.
+    const auto shown = [] { return std::pair(GroundUnder({0.5f, 0.1f}), GroundUnder({0.5f, 0.9f})); };
+    std::optional<std::pair<Vec2, Vec2>> view;
+    float farthest = 0;
+    Finger finger(game);
+    finger.Draw({{5, -1}, {5, -3}, {5, -6}}, 0.3f, 4, [&] {
+        view = view.value_or(shown());
+        farthest = std::max(
+            {farthest, glm::distance(shown().first, view->first), glm::distance(shown().second, view->second)});
+    });
+    ASSERT_LT(game.MemberCount(), 4u) << "nobody died under the finger";
+    EXPECT_LT(farthest, 0.01f) << "the view moved under the finger as the followed prisoner died";
+    EXPECT_LT(finger.Drift(), 0.1f);
+}
+
 TEST(LevelCamera, APrisonerFallingPastTheHeldViewStaysOnScreenAndTheViewComesBackToHimSoftly)
 {
     // The finger rests in the open room under the cell, where it digs nothing, while the prisoner drops down a long
