@@ -212,6 +212,21 @@ TEST(LevelCamera, AFollowedPrisonerWhoDiesUnderAHeldFingerLeavesTheViewWhereItIs
     EXPECT_LT(finger.Drift(), 0.1f);
 }
 
+TEST(LevelCamera, AFingerThatLiftsAtTheBannerAndGoesOnOnceTheViewHasComeDownDigsWhereItAims)
+{
+    // One leg straight down from the cell, far past the bottom of the screen, drawn on the glass: the prisoner drops
+    // behind the finger, which lifts at the banner and comes down again, further on, once the view has followed him.
+    Breakout game(R"("depth": 70)");
+    tools::LevelPlayer finger(game.session, tools::LevelPlayer::Aim::Glass);
+    finger.Start(0);
+    finger.Play({{.seconds = 6, .path = {{5, -1}, {5, -50}, {12, -52}}}});
+    ASSERT_FALSE(finger.Drifts().empty());
+    // It moves only while he falls at the banner before the finger lifts.
+    EXPECT_LT(finger.Drifts().front(), 0.5f) << "the ground moved under the finger";
+    for (const Vec2 dug : {Vec2(5, -20), Vec2(5, -40), Vec2(9, -51)})
+        EXPECT_TRUE(Physics2D::OverlapCircle(dug, 0.01f, {Layers::Mask(Layers::kGround)}).empty()) << dug.x << dug.y;
+}
+
 TEST(LevelCamera, APrisonerFallingPastTheHeldViewStaysOnScreenAndTheViewComesBackToHimSoftly)
 {
     // The finger rests in the open room under the cell, where it digs nothing, while the prisoner drops down a long
