@@ -2,9 +2,12 @@
 
 #include "framework/core/services/Services.h"
 #include "game/level/camera/CameraManager.h"
+#include "game/level/camera/VirtualCamera.h"
 #include "game/level/input/TouchManager.h"
 #include "game/shell/managers/IGameManager.h"
+#include "platform/camera/CameraConfiner.h"
 #include "platform/camera/CameraRig.h"
+#include "platform/scene/SceneObject.h"
 
 namespace game::level {
 namespace {
@@ -46,6 +49,10 @@ void FingerHoldController::CustomLateUpdate(float deltaTime)
 {
     if (ownOffset_)
         Rig().Framing().offset = *std::exchange(ownOffset_, std::nullopt);
+    const Camera* camera = Game().Camera() ? Game().Camera()->MainCamera() : nullptr;
+    const std::optional<Vec3> view = camera ? std::optional(camera->GetTransform().Position()) : std::nullopt;
+    isViewMoving_ = view && lastView_ && glm::distance(*view, *lastView_) > 1e-3f;
+    lastView_ = view;
     if (IsHolding())
         Hold();
     else
@@ -59,16 +66,22 @@ void FingerHoldController::Hold()
     framing.deadZone = setup_.heldDeadZone;
     framing.hardLimits = setup_.heldHardLimits;
 
-    // The view heads for no floor's edge either, though it was on its way through a floor's heights when the finger
-    // came down: the ground stays where the finger found it, and the view shows the floor whole once it lifts.
-    framing.wholeOrNoneBand.reset();
+    // The view heads for no floor's edge, unless it is on its way through a floor's heights when the finger comes
+    // down or when this rig takes it over: then it goes on out of them, as it would without a finger.
+    const bool isLive = IsLive();
+    const bool tookOver = isLive && !wasLive_;
+    wasLive_ = isLive;
+    if (!heldHeight_ || tookOver)
+        isLeavingFloors_ = isViewMoving_ && IsAmongFloors();
+    framing.wholeOrNoneBand = isLeavingFloors_ ? ownBand_ : std::nullopt;
 
     // The view keeps its size: the rig stands as much nearer as the lens widens, or farther as a close-up comes
     // nearer. It is the size of the view as it was when the finger came down, or as it is when this rig begins to
     // hold, so that it is the same for every prisoner's rig that takes the view over.
     if (!heldHeight_) {
         heldHeight_ = ViewHeight();
-        Stop();
+        if (!isLeavingFloors_)
+            Stop();
     }
     if (heldHeight_)
         nearer_ = *heldHeight_ / (own * Spread(Rig().FieldOfView()));
@@ -80,6 +93,7 @@ void FingerHoldController::Release(float deltaTime)
     RigFraming& framing = Rig().Framing();
     const float own = OwnDistance();
     heldHeight_.reset();
+    wasLive_ = IsLive();
     framing.deadZone = ownDeadZone_;
     framing.wholeOrNoneBand = ownBand_;
     nearer_ = 1 + (nearer_ - 1) * std::exp(-deltaTime / setup_.widening);
@@ -123,6 +137,29 @@ std::optional<float> FingerHoldController::ViewHeight() const
     // The rig frames a point on the ground, and its distance is from there.
     const float ground = rig.Target()->Position().z + rig.Framing().offset.z;
     return std::abs(camera->GetTransform().Position().z - ground) / Stretch() * Spread(camera->FieldOfView());
+}
+
+bool FingerHoldController::IsLive() const
+{
+    const VirtualCamera* current = Game().Camera() ? Game().Camera()->CurrentVirtualCamera() : nullptr;
+    return current && &current->Rig() == &Rig();
+}
+
+bool FingerHoldController::IsAmongFloors() const
+{
+    const auto* confiner = Rig().GetObject().Get<CameraConfiner>();
+    const std::optional<Rect> limits = confiner ? confiner->Limits() : std::nullopt;
+    const Camera* camera = Game().Camera() ? Game().Camera()->MainCamera() : nullptr;
+    const std::optional<float> height = ViewHeight();
+    if (!ownBand_ || !limits || !camera || !height)
+        return false;
+    // As the rig reckons it, for the view that the camera shows, which this rig may be about to take over: its axis is
+    // off the middle of the view by the lens shift, and the confiner keeps the view's edges within its limits.
+    const float viewHeight = 2 * *height * Stretch();
+    const float free = camera->GetTransform().Position().y + (camera->LensShift().y - 0.5f) * viewHeight - limits->y;
+    const float highest = limits->height - viewHeight;
+    const float bottom = highest > 0 ? std::clamp(free, 0.0f, highest) : free;
+    return bottom > ownBand_->x && bottom < ownBand_->y;
 }
 
 float FingerHoldController::Stretch() const

@@ -302,28 +302,6 @@ INSTANTIATE_TEST_SUITE_P(Floors, LevelCameraAtRest,
                          ::testing::Combine(::testing::Values(12.0f, 18.0f, 24.0f, 24.5f, 25.0f, 25.5f, 26.0f, 27.0f),
                                             ::testing::Values(std::pair(540, 960), std::pair(420, 980))));
 
-/// Seconds after the prisoner's landing.
-class LevelCameraOnItsWay : public ::testing::TestWithParam<float> {};
-
-TEST_P(LevelCameraOnItsWay, StopsUnderAFingerThatComesDownThough)
-{
-    // The prisoner drops into a room whose floor stands so high over the road that the view, which follows him down,
-    // goes on past the heights where the car would show in part; a finger comes down on it on the way, and rests.
-    Breakout game(R"("depth": 40, "holes": [{"box": [3, -21, 16, -2.5]}])");
-    game.Open();
-    game.Until("in the room", [&] { return game.Member().IsGrounded() && game.Member().Position().y < -20; });
-    game.session.RunSeconds(GetParam());
-    const Vec3 before = Game().Camera()->MainCamera()->GetTransform().Position();
-    game.session.RunFrame();
-    const bool isMoving = glm::distance(Game().Camera()->MainCamera()->GetTransform().Position(), before) > 0.01f;
-    Finger finger(game);
-    finger.Draw({{14, -17}}, 0, 1);
-    EXPECT_LT(finger.Drift(), 0.1f) << "the ground moved under a finger that came down on a view that "
-                                    << (isMoving ? "moved" : "stood");
-}
-
-INSTANTIATE_TEST_SUITE_P(Landing, LevelCameraOnItsWay, ::testing::Values(0.0f, 0.2f, 0.5f));
-
 TEST(LevelCamera, AfterTheWindowChangesTheViewKeepsTheWidthOfTheLevel)
 {
     Breakout game(kRooms);
