@@ -78,12 +78,18 @@ JobResult CheckSlip(const Path& path, const Slip& slip, bool isVerbose)
 JobResult CheckFraming(const Path& path, const ScreenShape& shape)
 {
     Trial trial(path, {.screen = shape.size, .isInCampaign = true});
+    const std::vector<std::string> hidden = HiddenByStartScreen(trial.GetSession());
     const FramingWatch watch(trial);
     trial.Play(trial.File().solution.strokes);
     if (trial.IsWon())
         trial.WatchGetaway();
     // Whether it was won is the business of the other checks.
-    return {!watch.Fault(), watch.Fault().value_or(trial.Summary())};
+    std::vector<std::string> faults;
+    if (!hidden.empty())
+        faults.push_back(fmt::format("before the first touch {}", fmt::join(hidden, "; ")));
+    if (watch.Fault())
+        faults.push_back(*watch.Fault());
+    return {faults.empty(), faults.empty() ? trial.Summary() : fmt::format("{}", fmt::join(faults, "\n"))};
 }
 
 JobResult CheckLeftAlone(const Path& path)
@@ -187,7 +193,9 @@ std::vector<Check> ChecksFor(const Path& path, CheckOptions options)
                       [=] { return CheckSloppyOnGlass(path); }});
     for (const ScreenShape& shape : kScreenShapes)
         checks.push_back(
-            {fmt::format("at {} the road and the car must stay clear of the banner and the top buttons", shape.name),
+            {fmt::format("at {} nothing that matters may lie under the start screen's buttons or words, nor the road "
+                         "and the car under the banner and the top buttons",
+                         shape.name),
              [=] { return CheckFraming(path, shape); }});
     if (const int routes = options.exploreRoutes; routes > 0)
         checks.push_back({fmt::format("{} routes of a player who has not seen the solution must stall nowhere", routes),

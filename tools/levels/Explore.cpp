@@ -35,6 +35,10 @@ constexpr float kFloorDepth = 1.6f;
 constexpr float kShortOfTheEnd = 1.5f;
 /// ...unless they are this far from it, which is somewhere else.
 constexpr float kOffTheWay = 1.5f;
+/// The round end that the finger's last point digs: the tunnel's half width, and the keel's faces on its sides. Its
+/// floor lies this much lower than the point or more.
+constexpr float kRoundEnd = 1.9f;
+constexpr float kRoundEndFloor = 0.6f;
 /// What the finger cannot dig besides rock, wherever it has gone.
 constexpr std::array kSolidEntries{"wall", "box", "boulder", "collapsingFloor"};
 constexpr int kMostLegs = 14;
@@ -162,6 +166,8 @@ InFront WhatIsInFront(const BaseCharacter& prisoner, const LevelView& view)
     if (FindLevel() && FindLevel()->HasActiveFights())
         return {"a fight", true};
     for (const Zone& zone : view.zones) {
+        if (zone.kind == Zone::Kind::Drill)
+            continue;
         const float reach = zone.kind == Zone::Kind::Policeman                                 ? 2.5f
                             : zone.kind == Zone::Kind::Device || zone.kind == Zone::Kind::Wind ? 0
                                                                                                : 3;
@@ -224,9 +230,12 @@ struct Judgement {
 /// Whom a prisoner waits behind: a friend just ahead of it, whom its queue rays see.
 const BaseCharacter* InFrontOf(const BaseCharacter& prisoner, const std::vector<BaseCharacter*>& members)
 {
-    // The rays reach 1 from the middle of the body, and meet a body that comes within 0.75 of them.
+    // The rays reach 1 from the middle of the body, 0.6 and 1.6 over the feet, and meet a body 1.5 wide and 2 tall: one
+    // whose feet stand up to 1.4 lower, as on a floor below a step, or 1.6 higher. Two who overlap stand together,
+    // though the rays start inside the one ahead and see nothing.
     constexpr float kQueueGap = 1.9f;
-    constexpr float kQueueHeight = 1.2f;
+    constexpr float kBelow = 1.5f;
+    constexpr float kAbove = 1.7f;
     Vec2 ahead(1, 0);
     if (const auto* walker = dynamic_cast<const level::DirectableCharacter*>(&prisoner))
         if (walker->CurrentDirection() != Vec2(0))
@@ -236,7 +245,7 @@ const BaseCharacter* InFrontOf(const BaseCharacter& prisoner, const std::vector<
     for (const BaseCharacter* other : members) {
         const Vec2 offset = Vec2(other->Position()) - Vec2(prisoner.Position());
         const float gap = glm::dot(offset, ahead);
-        if (other != &prisoner && gap > 0 && gap <= nearestGap && std::abs(offset.y) < kQueueHeight)
+        if (other != &prisoner && gap > 0 && gap <= nearestGap && offset.y > -kBelow && offset.y < kAbove)
             std::tie(nearest, nearestGap) = std::pair{other, gap};
     }
     return nearest;
@@ -298,7 +307,12 @@ Judgement Judge(const std::vector<Vec2>& stroke, const LevelView& view, int leg)
         verdict.isStill = true;
         verdict.isInAir = !prisoner->IsGrounded() && !prisoner->IsSwimming() && !prisoner->IsClimbing();
         judgement.inAir += verdict.isInAir;
-        if (!verdict.isInAir && (off >= kOffTheWay || end - along <= kShortOfTheEnd))
+        // The finger's last point digs a round end, on whose floor they stand on either side under that point: there
+        // they have reached the end, though a way that turned back there ends beyond them. Level with the point is
+        // the top of its side, or a ledge beside it.
+        const bool isInTheRoundEnd =
+            glm::distance(feet, stroke.back()) <= kRoundEnd && feet.y <= stroke.back().y - kRoundEndFloor;
+        if (!verdict.isInAir && (off >= kOffTheWay || end - along <= kShortOfTheEnd || isInTheRoundEnd))
             continue;
         const InFront inFront =
             verdict.isInAir ? InFront{"nothing: in the air", false} : WhatIsInFront(*prisoner, view);

@@ -206,14 +206,23 @@ JobResult DrawOpening(const Path& level, const Path& picture, ScreenSize size)
 {
     constexpr float kLatest = 3;
     Trial trial(level, {.screen = size, .isInCampaign = true});
+    // A level won before its view comes to rest, as the first one can be, shows its last view in play instead.
+    constexpr float kLastViewsFrom = 1.5f;
     RestingView view;
     std::optional<Image> opening;
+    std::optional<Image> lastView;
     trial.GetSession().OnFrame.Subscribe(&trial, [&] {
-        if (!opening && trial.IsPlaying() && (view.Look() || trial.PlayTime() >= kLatest))
+        if (opening || !trial.IsPlaying())
+            return;
+        if (view.Look() || trial.PlayTime() >= kLatest)
             opening = Graphics::TakeScreenshot().image;
+        else if (trial.PlayTime() >= kLastViewsFrom)
+            lastView = Graphics::TakeScreenshot().image;
     });
     trial.Play(trial.File().solution.strokes);
     trial.GetSession().OnFrame.Clear();
+    if (!opening)
+        opening = std::move(lastView);
     if (!opening)
         return {false, fmt::format("the level ended before its first view: {}", trial.Summary())};
     opening->Save(picture);

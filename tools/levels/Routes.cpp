@@ -138,7 +138,9 @@ LevelView LevelView::Of(const content::LevelFile& file, const Terrain& terrain)
         const Vec2 at = object["at"].As<Vec2>();
         const std::string what = Named(kind, at);
         const auto zone = [&](Zone::Kind zoneKind, Vec2 centre, Vec2 halfSize, float degrees = 0, float radius = 0) {
-            constexpr std::array kMargins{1.0f, 0.3f, 0.5f, 0.2f, 0.0f};
+            // A body anywhere in the tunnel, which reaches 1.6 to either side of the finger, wakes a drill, and walks
+            // into its room where the tunnel opens into it.
+            constexpr std::array kMargins{1.0f, 0.3f, 0.5f, 0.2f, 0.0f, 2.0f};
             view.zones.push_back(
                 {zoneKind, what, centre, halfSize, degrees, radius, kMargins.at(static_cast<size_t>(zoneKind))});
         };
@@ -193,6 +195,13 @@ LevelView LevelView::Of(const content::LevelFile& file, const Terrain& terrain)
         } else if (kind == "pipe") {
             view.devices.push_back(
                 {what, Rect::FromCenter(at, Vec2(2.4f)), object["to"].As<Vec2>() - Vec2(0, 0.6f), true});
+        } else if (kind == "drill") {
+            // The planner does not foresee where a drill bores on to, through bricks and into whatever lies behind
+            // them, acid too; so it wakes none, as a cautious player would not wake one without seeing where it leads.
+            // A bomb blows where it is, and hurts nobody.
+            zone(Zone::Kind::Drill, at, {}, 0, object["sense"].Or(2.5f));
+            if (object["room"].Or(true))
+                zone(Zone::Kind::Drill, at - Rotated({1, 0}, object["angle"].Or(0.0f)), Vec2(2));
         } else if (kind == "changer") {
             const Vec2 size = object["size"].Or(Vec2(1.6f, 3));
             zone(Zone::Kind::Device, at + Vec2(0, size.y / 2), size / 2.0f);

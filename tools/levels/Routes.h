@@ -38,8 +38,9 @@ private:
 
 /// Somewhere a player keeps away from.
 struct Zone {
-    /// Wind is where a fan holds prisoners up; only the stall detector minds it.
-    enum class Kind { Hazard, Policeman, Device, Water, Wind };
+    /// Wind is where a fan holds prisoners up; only the stall detector minds it. A drill is where one is woken, and
+    /// its room; only the planner minds it.
+    enum class Kind { Hazard, Policeman, Device, Water, Wind, Drill };
     Kind kind = Kind::Hazard;
     /// As a report names it: "the spikes of (6.0, -12.0)".
     std::string what;

@@ -5,11 +5,13 @@
 #include "game/shell/managers/IGameManager.h"
 #include "game/ui/UiManager.h"
 #include "game/ui/widgets/buttons/RewardedVideoButton.h"
+#include "platform/device/Screen.h"
 #include "platform/input/Input.h"
 #include "platform/scene/Scenes.h"
 #include "platform/ui/Interface.h"
 #include "platform/ui/RectTransform.h"
 #include "tools/playtest/Session.h"
+#include "tools/playtest/level/LevelPlayer.h"
 #include "tools/playtest/level/LevelUnderPlay.h"
 
 #include <nlohmann/json.hpp>
@@ -132,6 +134,10 @@ void DescribeLevel(JsonValue& answer)
     answer["prisoners"] = JsonValue::array();
     if (!level || !level->CharactersGroup())
         return;
+    // The ground under the screen's bottom-left and top-right corners.
+    const Vec2 bottomLeft = ToWorld({0, 0});
+    const Vec2 topRight = ToWorld(Screen::Size());
+    answer["view"] = {bottomLeft.x, bottomLeft.y, topRight.x, topRight.y};
     for (const game::level::BaseCharacter* prisoner : level->CharactersGroup()->Characters()) {
         const Vec3 position = prisoner->GetTransform().Position();
         answer["prisoners"].push_back({{"x", position.x}, {"y", position.y}});

@@ -64,19 +64,36 @@ void AddLevelCommands(Session& session)
             stroke.path.push_back(arguments.Point());
         LevelPlayer(session).Dig(stroke);
     });
-    session.AddCommand("swipe", [&](Arguments& arguments, JsonValue&) {
+    session.AddCommand("swipe", [&](Arguments& arguments, JsonValue& answer) {
         // A stroke is a path like any other; only here its points are pixels.
         content::Stroke stroke{.seconds = arguments.Number(), .path = {arguments.Point()}};
         while (!arguments.IsEmpty())
             stroke.path.push_back(arguments.Point());
+        // In a level, the ground under each point of the way as the finger comes down, to tell how far it moved.
+        std::vector<Vec2> planned;
+        const bool isInLevel = FindLevel() != nullptr;
+        const auto pointAt = [&](float time) { return stroke.PointAt(InverseLerp(0, stroke.seconds, time)); };
+        for (float time = 0; isInLevel && time < stroke.seconds + Time::kFixedStep / 2; time += Time::kFixedStep)
+            planned.push_back(ToWorld(pointAt(time)));
+        float drift = 0;
+        size_t frame = 0;
+        const auto measure = [&](Vec2 screenPoint) {
+            if (isInLevel && FindLevel() && frame < planned.size())
+                drift = std::max(drift, glm::distance(ToWorld(screenPoint), planned[frame]));
+            ++frame;
+        };
+        measure(stroke.path.front());
         Input::PressFinger(0, stroke.path.front());
         session.RunFrame();
         for (float time = Time::kFixedStep; time < stroke.seconds + Time::kFixedStep / 2; time += Time::kFixedStep) {
-            Input::MoveFinger(0, stroke.PointAt(InverseLerp(0, stroke.seconds, time)));
+            measure(pointAt(time));
+            Input::MoveFinger(0, pointAt(time));
             session.RunFrame();
         }
         Input::LiftFinger(0, stroke.path.back());
         session.RunFrame();
+        if (isInLevel)
+            answer["drift"] = drift;
     });
     session.AddCommand("solve", [solver = std::make_shared<Solver>(session)](Arguments& arguments, JsonValue& answer) {
         const bool onGlass = !arguments.IsEmpty() && arguments.Choice({"glass"}) == 0;

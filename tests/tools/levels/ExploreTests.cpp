@@ -19,6 +19,15 @@ std::filesystem::path Level(const platform::TemporaryFolder& folder, std::string
     return path;
 }
 
+/// A bonus level, whose party is four, of the given fields in `folder`.
+std::filesystem::path Bonus(const platform::TemporaryFolder& folder, std::string_view fields)
+{
+    const auto path = folder.Path() / "bonus" / "level.json";
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream(path) << R"({"name": "Test", "idea": "Test", )" << fields << "}";
+    return path;
+}
+
 /// Each in a process of its own, as the game runs once to a process.
 std::vector<tools::Route> Play(const std::vector<std::function<tools::Route()>>& plays)
 {
@@ -107,6 +116,69 @@ TEST(Explore, PrisonersWhoWaitBehindAFriendShareHisVerdict)
     ASSERT_EQ(routes[1].stalls.size(), 1u) << routes[1].summary;
     EXPECT_EQ(routes[1].stalls.front().positions.size(), 3u);
     EXPECT_THAT(routes[1].stalls.front().inFront, HasSubstr("lip of Rock"));
+}
+
+TEST(Explore, PrisonersInTheRoundEndOfALegThatTurnsBackHaveReachedItsEnd)
+{
+    // A way down the middle, and a leg on down from its foot that bends back to the left, as explore drew them. Three
+    // come to the bottom of the leg's round end, and the fourth stands on its far side, facing its wall: all of them
+    // where the finger's last point dug, though the way that turned back ends 1.6 beyond the fourth.
+    const std::vector<content::Stroke> kDownAndBack{
+        {.seconds = 1.5f, .path = {{5, -0.8f}, {8.5f, -4.2f}, {9.3f, -5}, {8.7f, -7.5f}, {8.2f, -10}, {8.2f, -11.2f}}},
+        {.seconds = 0.4f,
+         .path = {{8.25f, -10.65f},
+                  {8.26f, -11.05f},
+                  {8.18f, -11.48f},
+                  {8.01f, -11.87f},
+                  {7.66f, -12.21f},
+                  {7.27f, -12.43f},
+                  {6.87f, -12.65f},
+                  {6.5f, -12.89f}}}};
+    const platform::TemporaryFolder folder;
+    const auto level = Bonus(folder, R"("depth": 36, "width": 24, "cell": 5)");
+    const auto routes = Play({[&] { return tools::PlayLegs(level, kDownAndBack, kWhereAimed); }});
+
+    EXPECT_EQ(routes[0].legs.size(), 2u);
+    EXPECT_TRUE(routes[0].stalls.empty()) << tools::StallText(routes[0], routes[0].stalls.front());
+}
+
+TEST(Explore, PrisonersWhoWaitOnALedgeBehindFriendsInTheBowlBelowAreAQueue)
+{
+    // Four legs as explore drew them, down and to the right, each from where the last left them. The last drops 1.3
+    // into a bowl: two get there, and the other two wait on the ledge above, where their queue rays meet the two
+    // below. They have stopped for what stopped those, who are at the end of the way.
+    std::vector<content::Stroke> legs{
+        {.path = {{10.00f, -0.80f}, {10.24f, -1.15f}, {10.47f, -1.49f}, {10.64f, -1.88f}, {10.80f, -2.28f},
+                  {10.87f, -2.71f}, {10.92f, -3.13f}, {10.93f, -3.55f}, {10.91f, -3.97f}, {10.84f, -4.40f},
+                  {10.77f, -4.82f}, {10.70f, -5.24f}, {10.67f, -5.66f}, {10.69f, -6.09f}, {10.75f, -6.51f},
+                  {10.84f, -6.93f}, {10.93f, -7.36f}, {11.00f, -7.78f}, {11.02f, -8.20f}, {11.01f, -8.62f},
+                  {10.98f, -9.05f}, {10.95f, -9.47f}, {10.94f, -9.89f}, {10.96f, -10.31f}}},
+        {.path = {{11.03f, -10.29f}, {11.60f, -10.20f}, {12.15f, -9.90f}}},
+        {.path = {{12.31f, -10.03f},
+                  {12.50f, -10.38f},
+                  {12.74f, -10.69f},
+                  {12.99f, -11.00f},
+                  {13.20f, -11.34f},
+                  {13.34f, -11.71f},
+                  {13.44f, -12.11f},
+                  {13.57f, -12.50f},
+                  {13.76f, -12.84f},
+                  {13.99f, -13.16f}}},
+        {.path = {{14.30f, -13.04f},
+                  {14.61f, -13.31f},
+                  {14.92f, -13.58f},
+                  {15.16f, -13.92f},
+                  {15.38f, -14.27f},
+                  {15.65f, -14.58f}}},
+    };
+    for (content::Stroke& leg : legs)
+        leg.seconds = std::max(leg.Length() / 7, 0.2f);
+    const platform::TemporaryFolder folder;
+    const auto level = Bonus(folder, R"("depth": 46, "cell": 10)");
+    const auto routes = Play({[&] { return tools::PlayLegs(level, legs, kWhereAimed); }});
+
+    EXPECT_EQ(routes[0].legs.size(), 4u);
+    EXPECT_TRUE(routes[0].stalls.empty()) << tools::StallText(routes[0], routes[0].stalls.front());
 }
 
 TEST(Explore, ALegThatEndsWithAFriendWhoHasJoinedHasReachedItsEnd)
@@ -233,6 +305,34 @@ TEST(RoutePlanner, AWayLeavesHeadroomUnderRockWhereTheFingerMakesTheFloor)
     ASSERT_GE(walked.size(), 2u);
     for (const Vec2 feet : walked)
         EXPECT_NEAR(feet.y, -12.25f, 0.01f) << "at x " << feet.x;
+}
+
+TEST(RoutePlanner, AWayKeepsItsTunnelClearOfADrillAndOutOfItsRoom)
+{
+    // A drill in its room beside the straight way down from the cell, aimed through bricks at acid. The planner does
+    // not foresee where a drill leads, so its tunnel, which reaches 1.6 to either side of the finger, neither comes
+    // within the drill's reach of waking nor opens into the room, from which prisoners would walk up to it.
+    const content::LevelFile file = content::LevelFile::Read(
+        platform::DataNode::Parse(R"({"name": "Test", "idea": "Test", "depth": 30, "cell": 5, "objects": [
+                                         {"kind": "drill", "at": [8.5, -12], "sense": 2},
+                                         {"kind": "wall", "at": [12, -14]},
+                                         {"kind": "acid", "at": [15, -14], "width": 3}]})",
+                                  "level.json"),
+        game::level::LevelCategoryType::Common);
+    const platform::Rect room = platform::Rect::FromCenter({7.5f, -12}, Vec2(4));
+    Terrain terrain = Ground({});
+    terrain.Fill(room, Terrain::Cell::Open);
+    const tools::LevelView view = tools::LevelView::Of(file, terrain);
+    const auto way = tools::RoutePlanner(view, 1).FindWay(terrain, {5, -2.4f}, view.targets.back());
+
+    ASSERT_FALSE(way.empty());
+    constexpr float kTunnel = 1.6f;
+    for (const Vec2 feet : way) {
+        const Vec2 finger = feet + Vec2(0, kTunnel);
+        EXPECT_GT(glm::distance(finger, Vec2(8.5f, -12)), 2 + kTunnel) << "wakes it from " << feet.x << ", " << feet.y;
+        const Vec2 nearest = glm::clamp(finger, room.Min(), room.Max());
+        EXPECT_GT(glm::distance(finger, nearest), kTunnel) << "opens into its room at " << feet.x << ", " << feet.y;
+    }
 }
 
 TEST(RoutePlanner, AFanLiftsTheWayToALedgeThatCannotBeWalkedUpTo)

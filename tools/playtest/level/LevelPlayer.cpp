@@ -34,13 +34,6 @@ Vec2 ToScreen(Vec2 worldPoint)
     return Game().Camera()->MainCamera()->WorldToScreenPoint({worldPoint, 0});
 }
 
-/// Where the ground's face lies under a screen point now.
-Vec2 ToWorld(Vec2 screenPoint)
-{
-    const Ray ray = Game().Camera()->MainCamera()->ScreenPointToRay(screenPoint);
-    return ray.PointAt(-ray.origin.z / ray.direction.z);
-}
-
 bool IsReachableOnGlass(Vec2 screenPoint)
 {
     return Rect::FromMinMax({0, 0.07f}, {1, 0.89f}).Contains(screenPoint / Screen::Size());
@@ -70,6 +63,12 @@ bool IsAnyoneNear(const level::LevelBase& level, Vec2 point)
 }
 
 } // namespace
+
+Vec2 ToWorld(Vec2 screenPoint)
+{
+    const Ray ray = Game().Camera()->MainCamera()->ScreenPointToRay(screenPoint);
+    return ray.PointAt(-ray.origin.z / ray.direction.z);
+}
 
 void LevelPlayer::Dig(const content::Stroke& stroke)
 {

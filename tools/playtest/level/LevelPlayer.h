@@ -11,6 +11,9 @@ namespace tools {
 
 class Session;
 
+/// Where the ground's face lies under a screen point now.
+platform::Vec2 ToWorld(platform::Vec2 screenPoint);
+
 /// Plays the current level with one finger, through the real input. It aims at world points and touches only what a
 /// player could see. Whatever it cannot do is a `CommandError`.
 class LevelPlayer : public platform::Trackable {

@@ -135,6 +135,8 @@ std::vector<GroundShape> Shapes()
                R"(, {"tunnel": [[5, -6.5], [5, -14]], "width": 1.55})"),
         Stroke("leaning_shaft_the_knees_width", "[5, -1], [5, -6]", false, "",
                R"(, {"tunnel": [[5, -6.5], [5.6, -14]], "width": 1.53})"),
+        // A shaft from the hall's floor down to the road: a long fall, unhurt, and on into the car.
+        {"shaft_to_the_road", Hall("", R"(, {"tunnel": [[12, -8], [12, -24]]})"), true},
     };
 }
 
@@ -143,18 +145,26 @@ class Ground : public testing::TestWithParam<GroundShape> {};
 TEST_P(Ground, APrisonerWalksOverWhatAFingerLeavesButNotPastWallsAndTallSteps)
 {
     Breakout game(R"("depth": 24, )" + GetParam().fields);
-    const BaseCharacter& prisoner = game.Member();
+    const Ref<BaseCharacter> prisoner = &game.Member();
+    bool isInTheCar = false;
+    game.Group().OnCharacterLeft.Subscribe(&game, [&](BaseCharacter&) { isInTheCar = true; });
     game.Open();
     game.session.RunSeconds(9);
-    const Vec3 rest = prisoner.Position();
+    // The car stands beyond every shape: one who has got into it has passed.
+    if (isInTheCar) {
+        EXPECT_TRUE(GetParam().isPassed) << "got into the car";
+        return;
+    }
+    ASSERT_TRUE(prisoner) << "died";
+    const Vec3 rest = prisoner->Position();
     const Vec2 beyond = GetParam().beyond;
     EXPECT_EQ(rest.x > beyond.x && rest.y < beyond.y, GetParam().isPassed) << "stood at " << rest.x << ", " << rest.y;
 
     // Wherever it comes to a stand, it stands on something, and stands still.
-    EXPECT_TRUE(prisoner.IsGrounded()) << "hangs at " << rest.x << ", " << rest.y;
+    EXPECT_TRUE(prisoner->IsGrounded()) << "hangs at " << rest.x << ", " << rest.y;
     for (int frame = 0; frame < 60; ++frame) {
         game.session.RunFrame();
-        ASSERT_LT(glm::distance(prisoner.Position(), rest), 0.02f) << "at " << rest.x << ", " << rest.y;
+        ASSERT_LT(glm::distance(prisoner->Position(), rest), 0.02f) << "at " << rest.x << ", " << rest.y;
     }
 }
 
