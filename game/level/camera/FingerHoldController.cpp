@@ -34,13 +34,8 @@ void FingerHoldController::Initialize(const VirtualCameraData& cameraData)
 
 void FingerHoldController::Deinitialize()
 {
-    RigFraming& framing = Rig().Framing();
-    framing.distance = OwnDistance();
-    if (ownOffset_)
-        framing.offset = *std::exchange(ownOffset_, std::nullopt);
-    framing.deadZone = ownDeadZone_;
-    framing.hardLimits = ownHardLimits_;
-    framing.wholeOrNoneBand = ownBand_;
+    // The rig goes with its prisoner, but it may still give the view in this frame, or for as long as nobody takes it
+    // over when the last prisoner is lost. So its framing stays as it is: its own would throw the view at him.
     VirtualCameraComponent::Deinitialize();
 }
 

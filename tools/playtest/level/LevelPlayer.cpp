@@ -22,6 +22,12 @@ constexpr float kPatience = 12;
 constexpr float kStillSeconds = 4;
 constexpr float kLongestWatch = 30;
 constexpr float kNearby = 1.5f;
+/// A view that moves less than this a frame stands still to the eye...
+constexpr float kStillPixels = 0.5f;
+/// ...and a player who waits for it to show the way on draws on once it has stood so for this long...
+constexpr float kSteadyView = 0.25f;
+/// ...or once it has shown the way for this long, still or not.
+constexpr float kLongestViewWait = 3;
 
 Vec2 ToScreen(Vec2 worldPoint)
 {
@@ -170,7 +176,7 @@ bool LevelPlayer::Draw(const content::Stroke& stroke, bool waitsForCamera)
         if (waitsForCamera && !isReachable) {
             // A finger left on the glass would dig wherever the camera takes it.
             Lift();
-            WaitUntil([&] { return IsReachable(point); }, where() + " to come on screen");
+            WaitForView(point, where());
             if (aim_ == Aim::Glass)
                 PlanOnGlass(stroke);
         }
@@ -192,6 +198,23 @@ bool LevelPlayer::Draw(const content::Stroke& stroke, bool waitsForCamera)
         session_.RunFrame();
     }
     return finish(true);
+}
+
+void LevelPlayer::WaitForView(Vec2 point, const std::string& where)
+{
+    // A player aims at a picture that stands still: the finger comes down again once the view has brought the point
+    // on screen and stopped there, or has gone on moving for so long that the player draws on regardless.
+    std::optional<Vec2> shown;
+    float still = 0;
+    const float impatient = PlayTime() + kLongestViewWait;
+    WaitUntil(
+        [&] {
+            const Vec2 now = ToScreen(point);
+            still = shown && glm::distance(now, *shown) < kStillPixels ? still + Time::kFixedStep : 0;
+            shown = now;
+            return IsReachable(point) && (still >= kSteadyView || PlayTime() >= impatient);
+        },
+        where + " to come on screen");
 }
 
 size_t LevelPlayer::FrameOfStroke() const

@@ -26,7 +26,8 @@ public:
         World,
         /// The points are turned into screen points as the finger comes down, and the finger then moves over the glass
         /// as a player's would, whatever the camera does. Where a point was off screen then, the finger lifts, waits
-        /// for the camera to show it, and comes down again from there.
+        /// for the view to show it and come to rest, as a player waits to see where to draw, and comes down again from
+        /// there.
         Glass,
     };
 
@@ -57,6 +58,8 @@ private:
     bool WaitUntil(const std::function<bool()>& condition, std::string_view what);
     bool WaitForTurn(const content::Stroke& stroke);
     bool Draw(const content::Stroke& stroke, bool waitsForCamera);
+    /// After the finger lifted for the camera: until the view shows `point` where a finger can reach it.
+    void WaitForView(platform::Vec2 point, const std::string& where);
     Outcome Watch();
     size_t FrameOfStroke() const;
     /// The screen points of the rest of the stroke, one a frame, as the camera shows them now.

@@ -190,6 +190,43 @@ TEST(LevelCamera, AFingerPassingASleepingPrisonerAsHeWakesLeavesTheViewWhereItIs
     EXPECT_LT(finger.Drift(), 0.1f);
 }
 
+TEST(LevelCamera, AFollowedPrisonerWhoDiesUnderAHeldFingerLeavesTheViewWhereItIs)
+{
+    // The finger opens the cell and rests in the shaft under it, while the four prisoners drop past it onto spikes;
+    // the one nearest to the finger, whom the view follows, goes with them.
+    Breakout game(R"("depth": 40, "holes": [{"box": [3, -13, 7, -2.5]}],
+                     "objects": [{"kind": "spikes", "at": [5, -13], "width": 4}])",
+                  Breakout::Party::Four);
+    // The opening lens widens meanwhile, so the view is told by the ground at its top and bottom.
+    const auto shown = [] { return std::pair(GroundUnder({0.5f, 0.1f}), GroundUnder({0.5f, 0.9f})); };
+    std::optional<std::pair<Vec2, Vec2>> view;
+    float farthest = 0;
+    Finger finger(game);
+    finger.Draw({{5, -1}, {5, -3}, {5, -6}}, 0.3f, 4, [&] {
+        view = view.value_or(shown());
+        farthest = std::max(
+            {farthest, glm::distance(shown().first, view->first), glm::distance(shown().second, view->second)});
+    });
+    ASSERT_LT(game.MemberCount(), 4u) << "nobody died under the finger";
+    EXPECT_LT(farthest, 0.01f) << "the view moved under the finger as the followed prisoner died";
+    EXPECT_LT(finger.Drift(), 0.1f);
+}
+
+TEST(LevelCamera, AFingerThatLiftsAtTheBannerAndGoesOnOnceTheViewHasComeDownDigsWhereItAims)
+{
+    // One leg straight down from the cell, far past the bottom of the screen, drawn on the glass: the prisoner drops
+    // behind the finger, which lifts at the banner and comes down again, further on, once the view has followed him.
+    Breakout game(R"("depth": 70)");
+    tools::LevelPlayer finger(game.session, tools::LevelPlayer::Aim::Glass);
+    finger.Start(0);
+    finger.Play({{.seconds = 6, .path = {{5, -1}, {5, -50}, {12, -52}}}});
+    ASSERT_FALSE(finger.Drifts().empty());
+    // It moves only while he falls at the banner before the finger lifts.
+    EXPECT_LT(finger.Drifts().front(), 0.5f) << "the ground moved under the finger";
+    for (const Vec2 dug : {Vec2(5, -20), Vec2(5, -40), Vec2(9, -51)})
+        EXPECT_TRUE(Physics2D::OverlapCircle(dug, 0.01f, {Layers::Mask(Layers::kGround)}).empty()) << dug.x << dug.y;
+}
+
 TEST(LevelCamera, APrisonerFallingPastTheHeldViewStaysOnScreenAndTheViewComesBackToHimSoftly)
 {
     // The finger rests in the open room under the cell, where it digs nothing, while the prisoner drops down a long
