@@ -299,6 +299,49 @@ const Lift kLifts[] = {
 INSTANTIATE_TEST_SUITE_P(Devices, LiftTest, ::testing::ValuesIn(kLifts),
                          [](const auto& info) { return info.param.name; });
 
+// A throw starts from the mat, however fast the prisoner came down on it or however short the last one was cut.
+TEST_F(HallTest, ATrampolineUnderARoofThrowsFullHeightOnceTheRoofIsDug)
+{
+    // The hall ends at the trampoline, so the prisoners land back on it, and its roof is the hall's.
+    Play(R"({"kind": "trampoline", "at": [14, -12], "height": 6, "direction": "None", "room": false})", 15.5f);
+    Until([] { return Leader().x > 12.5f; });
+    // The highest that the leader's feet get in each of the next flights off the mat.
+    const auto apexesOfFlights = [this](int count) {
+        std::vector<float> apexes;
+        float peak = 0;
+        bool isUp = false;
+        for (int frame = 0; frame < 60 * 12 && static_cast<int>(apexes.size()) < count; ++frame) {
+            session.RunFrame();
+            const float feet = Leader().y;
+            if (!isUp && feet > kFloor + 0.6f) {
+                isUp = true;
+                peak = feet;
+            } else if (isUp && feet < kFloor + 0.3f) {
+                isUp = false;
+                apexes.push_back(peak);
+            }
+            peak = std::max(peak, feet);
+        }
+        return apexes;
+    };
+    const std::vector<float> cutShort = apexesOfFlights(3);
+    ASSERT_EQ(cutShort.size(), 3u);
+    for (const float apex : cutShort)
+        EXPECT_LT(apex, -10.5f) << "under the roof";
+
+    session.Do("dig 0.5 14.5 -9.5 14.5 -1");
+    Until([] { return Leader().y < kFloor + 0.3f; });
+    const std::vector<float> apexes = apexesOfFlights(4);
+    ASSERT_EQ(apexes.size(), 4u);
+    // The first of these follows a landing from a flight that the roof had cut short, the others one from the full
+    // height; all reach the height asked for, and the upward share of the sideways push, which a throw straight up
+    // gets too.
+    for (const float apex : apexes) {
+        EXPECT_GT(apex, kFloor + 6) << "after the roof was dug";
+        EXPECT_NEAR(apex, apexes.back(), 0.1f) << "after the roof was dug";
+    }
+}
+
 TEST_F(HallTest, GroundOverAFanKeepsItsWindOff)
 {
     Play(R"({"kind": "fan", "at": [14, -14], "height": 12, "room": false})", 15);
