@@ -394,6 +394,50 @@ TEST(Group, TheMainCharacterFollowsTheFingerAndPassesOnAtADeath)
     EXPECT_EQ(game.MemberCount(), 3u);
 }
 
+// A shaft dug under the back of a queue at a wall takes only the back one: the front one was stopped by the wall and
+// never turns, and those between wait on behind him. A stroke begun beside him makes him the one the view follows,
+// and once the way under him is dug, the rest walk on after him.
+TEST(Group, AShaftDugUnderTheBackOfAQueueTakesOnlyTheBackOneUntilTheWayIsDugAtTheFront)
+{
+    Breakout game(kHall, Breakout::Party::Four);
+    game.Open();
+    game.session.RunSeconds(6);
+    const std::vector<float> queue = SortedXs(game);
+    ASSERT_EQ(queue.size(), 4u);
+    const auto standing = [&] {
+        std::vector<const BaseCharacter*> members;
+        for (const BaseCharacter* member : game.Group().Characters())
+            if (member->Position().y > -9)
+                members.push_back(member);
+        return members;
+    };
+
+    game.session.Do(fmt::format("dig 0.4 {0} -7 {0} -10", queue.front() - 0.9f));
+    game.session.RunSeconds(4);
+    ASSERT_EQ(game.MemberCount(), 4u);
+    ASSERT_EQ(standing().size(), 3u);
+    const std::vector<float> waiting(queue.begin() + 1, queue.end());
+    for (const BaseCharacter* member : standing()) {
+        EXPECT_TRUE(member->IsGrounded() && !member->IsRunning());
+        EXPECT_NEAR(member->GetTransform().Forward().x, 1, 1e-4f);
+    }
+    std::vector<float> xs;
+    for (const BaseCharacter* member : standing())
+        xs.push_back(member->Position().x);
+    std::ranges::sort(xs);
+    for (size_t i = 0; i < 3; ++i)
+        EXPECT_NEAR(xs[i], waiting[i], 0.05f) << i;
+
+    const std::vector<const BaseCharacter*> stood = standing();
+    const BaseCharacter* front =
+        *std::ranges::max_element(stood, {}, [](const BaseCharacter* member) { return member->Position().x; });
+    EXPECT_FALSE(front->IsMainCharacter());
+    game.session.Do(fmt::format("dig 0.4 {0} -7 {0} -10", queue.back() - 0.3f));
+    EXPECT_EQ(game.Group().MainCharacter(), front);
+    game.Until(
+        "the whole queue down the new shaft", [&] { return standing().empty(); }, 6);
+}
+
 TEST(Group, EveryMemberGetsIntoTheCar)
 {
     Breakout game(R"("depth": 14)", Breakout::Party::Four);
