@@ -45,7 +45,29 @@ constexpr float kChestHeight = world::kPrisonerHeight / 2;
 constexpr float kKeelHalfWidth = 0.75f;
 constexpr float kKeelHeight = 0.78f;
 constexpr float kSoleHalfWidth = 0.1f;
-constexpr float kBodyHeight = 2;
+/// Above the hips it narrows again, to a head 0.5 wide, so that across a wall that leans over it by 20 degrees it is
+/// no wider than across its knees, and by 40 degrees 1.6 (with upright sides up to 1.7 it was 1.72 and 1.74). One whose
+/// keel comes down on a stone corner beside a shaft whose far wall leans over him so slides past the corner wherever
+/// his knees fit between them. With square shoulders he hung there for good, on a keel face and his shoulder: to slide
+/// down a keel face he has to move aside faster than such a wall lets him (`off_an_undercut_stone_corner`).
+/// The ground pushes a body that is put inside it, as out of a pipe, out from the middle of the body's middle band
+/// (the bands lie between the heights of its corners), and the corner at 1.5 keeps that at the chest.
+/// Since the body reaches less far up to the side, a sitter on a step 1 higher than a member's floor wakes for him
+/// from about 2.5 only within 1.95 of his chest (`ASitterWakesForAMemberWhoStopsBesideHimButNotFromAcrossTheRoom`).
+constexpr float kHipHeight = 1;
+constexpr std::array<Vec2, 3> kUpperBody{{{0.55f, 1.5f}, {0.4f, 1.9f}, {0.25f, 2}}};
+
+/// From the sole round to the head and back.
+std::vector<Vec2> BodyOutline()
+{
+    std::vector<Vec2> right{{kSoleHalfWidth, 0}, {kKeelHalfWidth, kKeelHeight}, {kKeelHalfWidth, kHipHeight}};
+    right.insert(right.end(), kUpperBody.begin(), kUpperBody.end());
+    std::vector<Vec2> outline = right;
+    for (auto corner = right.rbegin(); corner != right.rend(); ++corner)
+        outline.push_back({-corner->x, corner->y});
+    return outline;
+}
+
 constexpr LayerMask kWalls = Layers::Mask(Layers::kGround, Layers::kObstacle);
 constexpr LayerMask kFooting = kWalls | Layers::Mask(Layers::kDefault, Layers::kItem);
 constexpr LayerMask kPrisoners = Layers::Mask(Layers::kCharacter);
@@ -185,15 +207,7 @@ void BuildPrisoner(SceneObject& root)
     root.SetLayer(Layers::kCharacter);
     auto& body =
         root.Add<Body2D>({.type = BodyType2D::Kinematic, .mass = kMass, .linearDamping = kDrag, .fixedRotation = true});
-    auto& collider = root.Add<PolygonCollider2D>({.paths = {{{-kSoleHalfWidth, 0},
-                                                             {kSoleHalfWidth, 0},
-                                                             {kKeelHalfWidth, kKeelHeight},
-                                                             {kKeelHalfWidth, kBodyHeight - 0.3f},
-                                                             {0.3f, kBodyHeight},
-                                                             {-0.3f, kBodyHeight},
-                                                             {-kKeelHalfWidth, kBodyHeight - 0.3f},
-                                                             {-kKeelHalfWidth, kKeelHeight}}},
-                                                  .isTrigger = true});
+    auto& collider = root.Add<PolygonCollider2D>({.paths = {BodyOutline()}, .isTrigger = true});
 
     // Each level of the tree has one thing to do to the model: turn it, bounce it when hit, squash it on landing.
     SceneObject& facing = root.AddChild("Character");
@@ -209,7 +223,7 @@ void BuildPrisoner(SceneObject& root)
         .mainCollider = &collider,
         .groundCheckersController = &GroundProbe(root, facing),
         .joinGroupChecker = &root.AddChild("JoinChecker", {0, 0.9f, 0})
-                                 .Add<JoinGroupChecker>({.radius = 1.9f, .layerMask = kPrisoners}),
+                                 .Add<JoinGroupChecker>({.radius = 1.95f, .layerMask = kPrisoners}),
         .characterAnimationController = &animation,
         .runAnimationSpeedCurve = Curve::Linear({{0.03f, 0}, {0.25f, 0.7f}, {0.6f, 1}}),
         .swimAnimationSpeedCurve = Curve::Linear({{0.02f, 0}, {0.25f, 1}}),

@@ -78,6 +78,19 @@ GroundShape RockFoot(float foot, bool isPassed)
             {14, -15}};
 }
 
+/// A tunnel turned down past the right-hand corner of a stone, close to it, and on into a shaft whose far wall leans
+/// over it: the stone's right side runs down from the corner to its foot at the given x.
+GroundShape OffAStoneCorner(std::string name, float foot)
+{
+    return {std::move(name),
+            fmt::format(R"("holes": [{{"tunnel": [[5, -1], [5, -6.4], [8.8, -7.8], [10.6, -7.5], [12, -7.9],
+                                                  [13, -10.4], [13.3, -13.8]]}}],
+                           "rock": [{{"poly": [[9.5, -9], [12.5, -9], [{}, -13], [9.5, -11]]}}])",
+                        foot),
+            true,
+            {12.5f, -12}};
+}
+
 std::vector<GroundShape> Shapes()
 {
     return {
@@ -135,6 +148,10 @@ std::vector<GroundShape> Shapes()
                R"(, {"tunnel": [[5, -6.5], [5, -14]], "width": 1.55})"),
         Stroke("leaning_shaft_the_knees_width", "[5, -1], [5, -6]", false, "",
                R"(, {"tunnel": [[5, -6.5], [5.6, -14]], "width": 1.53})"),
+        // A tunnel turned down beside the corner of a stone, whose side is undercut or upright: the prisoner drops past
+        // the corner, though the shaft's far wall leans over him.
+        OffAStoneCorner("off_an_undercut_stone_corner", 11),
+        OffAStoneCorner("off_an_upright_stone_corner", 12.5f),
         // A shaft from the hall's floor down to the road: a long fall, unhurt, and on into the car.
         {"shaft_to_the_road", Hall("", R"(, {"tunnel": [[12, -8], [12, -24]]})"), true},
     };
