@@ -28,13 +28,14 @@ namespace {
 
 using namespace level;
 
-// The feel. At its full factor the walking push of 130 is 182, which gives this mass 36 units/s² against its gravity of
-// 29.4: it could get up a slope of 51 degrees, and so rides up a lip over the faces of its keel (below) without
-// needing a run-up. The knee probe keeps it off slopes steeper than 38 degrees.
+// The feel. At its full factor the walking push of 130 is 204, which gives this mass 41 units/s² against its gravity of
+// 29.4: it could get up a slope of 54 degrees, and so rides up a lip over the 50 degree faces of its keel (below) from
+// a stand with 3.5 units/s² to spare. At a factor of 1.4 it had 0.7 to spare, and crept up a lip of 0.77 out of a dab
+// at a tenth of a unit a second (`dab`). The knee probe keeps it off slopes steeper than 38 degrees.
 // The drags make 6.5 units/s on the level and 14.7 in a fall. Walking has no friction, so nothing in the ground can
 // snag.
 constexpr float kMass = world::kPrisonerMass;
-constexpr Vec2 kDrag{5.6f, world::kPrisonerFallDrag};
+constexpr Vec2 kDrag{6.272f, world::kPrisonerFallDrag};
 /// With the ground's 0.4 it holds a standing prisoner on a slope of up to 25 degrees, and lets one slide back briskly
 /// from anything it cannot climb.
 constexpr float kStandingFriction = 0.55f;
@@ -147,8 +148,9 @@ DirectableCharacter::Walking Walking(SceneObject& facing)
             .staticPhysicsMaterial = {.friction = kStandingFriction},
             .dynamicPhysicsMaterial = {.friction = 0},
             .forceApplyingCurve = EaseCurve(Ease::OutQuad),
-            .forceApplyingDuration = 1.2f,
-            .forceFactorRange = {0.8f, 1.4f},
+            // The push eases over its whole range in 0.43 s.
+            .forceApplyingDuration = 0.9566f,
+            .forceFactorRange = {0.896f, 1.568f},
             .climbingPatience = 1,
             .settlingDuration = 0.2f};
 }

@@ -37,6 +37,10 @@ public:
     void SetMaterial(const PhysicsMaterial2D& material);
     Vec2 Offset() const { return offset_; }
     void SetOffset(Vec2 offset);
+    /// One that rests on nothing is pushed aside and down by what it meets, never up, and is never pushed out of an
+    /// area, so that it never holds its body up: a thing held out at arm's length.
+    bool RestsOnNothing() const { return restsOnNothing_; }
+    void SetRestsOnNothing(bool restsOnNothing) { restsOnNothing_ = restsOnNothing; }
 
     /// The body this collider belongs to, or null.
     Body2D* AttachedBody() const;
@@ -63,6 +67,7 @@ private:
 
     Vec2 offset_;
     bool isTrigger_;
+    bool restsOnNothing_ = false;
     PhysicsMaterial2D material_;
     /// Owned by the world, and set exactly while this collider is in it.
     physics2d::ColliderProxy* proxy_ = nullptr;

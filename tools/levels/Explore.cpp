@@ -21,6 +21,7 @@
 #include <chrono>
 #include <fstream>
 #include <map>
+#include <set>
 
 using namespace game;
 
@@ -33,14 +34,19 @@ using level::BaseCharacter;
 constexpr float kFloorDepth = 1.6f;
 /// Prisoners who stop this much short of the end of the way dug for them have stalled...
 constexpr float kShortOfTheEnd = 1.5f;
-/// ...unless they are this far from it, which is somewhere else.
+/// ...unless they are this far from it, which is off it...
 constexpr float kOffTheWay = 1.5f;
+/// ...and beside it up to this far, as in a pit or a room that its tunnel opened: the tunnel reaches 3.5 over its
+/// floor.
+constexpr float kBesideTheWay = 4;
 /// The round end that the finger's last point digs: the tunnel's half width, and the keel's faces on its sides. Its
 /// floor lies this much lower than the point or more.
 constexpr float kRoundEnd = 1.9f;
 constexpr float kRoundEndFloor = 0.6f;
 /// What the finger cannot dig besides rock, wherever it has gone.
 constexpr std::array kSolidEntries{"wall", "box", "boulder", "collapsingFloor"};
+/// What lies loose in the way, until it is dug free or blown up.
+constexpr std::array<std::string_view, 3> kLooseEntries{"boulder", "box", "bomb"};
 constexpr int kMostLegs = 14;
 /// A level without a beat is started after up to this many seconds, as a player starts it whenever.
 constexpr float kLongestDelay = 2.1f;
@@ -195,6 +201,11 @@ InFront WhatIsInFront(const BaseCharacter& prisoner, const LevelView& view)
     if (lip > 0) {
         if (lipWhat == "wall")
             return {fmt::format("a closed way ({})", lipWhat), true};
+        // A loose thing that stands in front of him taller than his keel steps over is there to be dug free, and a
+        // player sees it; one that he could step over, or that hangs over him, is no such stop.
+        constexpr float kStep = 0.75f;
+        if (std::ranges::find(kLooseEntries, lipWhat) != kLooseEntries.end() && lip + kRise / 2 > kStep)
+            return {fmt::format("a {} {:.1f} high that blocks the way", lipWhat, lip + kRise / 2), true};
         return {fmt::format("a lip of {} {:.1f} high", lipWhat, lip + kRise / 2), false};
     }
     // A roof that comes down below the top of the head stops them as a lip does.
@@ -220,9 +231,19 @@ InFront WhatIsInFront(const BaseCharacter& prisoner, const LevelView& view)
     return {"nothing in the way, on a level floor", false};
 }
 
+/// One who stands still off the way that the group was led on by, short of its end, with nothing there that stops
+/// him on purpose: left behind, unless he walks on later.
+struct LeftBehind {
+    platform::Ref<BaseCharacter> prisoner;
+    Vec2 position{0};
+    std::string inFront;
+    float offTheWay = 0;
+};
+
 /// Where the next leg begins, and what this one left behind.
 struct Judgement {
     std::optional<Stall> stall;
+    std::vector<LeftBehind> behind;
     int inAir = 0;
     Vec2 front{0};
 };
@@ -268,12 +289,23 @@ bool IsWithAFriendFetched(const std::vector<Vec2>& way, const LevelView& view, V
     });
 }
 
-Judgement Judge(const std::vector<Vec2>& stroke, const LevelView& view, int leg)
+/// Where the prisoners walk on the way that the finger dug: under it by the depth of the floor.
+std::vector<Vec2> FloorOf(std::vector<Vec2> stroke)
 {
-    std::vector<Vec2> way = stroke;
-    for (Vec2& point : way)
+    for (Vec2& point : stroke)
         point.y -= kFloorDepth;
+    return stroke;
+}
+
+/// Judges where the prisoners stand after the last of the legs `dug`, each the way that the finger dug.
+Judgement Judge(const std::vector<std::vector<Vec2>>& dug, const LevelView& view, int leg)
+{
+    const std::vector<Vec2>& stroke = dug.back();
+    const std::vector<Vec2> way = FloorOf(stroke);
     const float end = LengthOf(way);
+    std::vector<std::vector<Vec2>> earlier;
+    for (size_t i = 0; i + 1 < dug.size(); ++i)
+        earlier.push_back(FloorOf(dug[i]));
 
     Judgement judgement;
     float frontAlong = -1;
@@ -284,7 +316,10 @@ Judgement Judge(const std::vector<Vec2>& stroke, const LevelView& view, int leg)
         bool isStill = false;
         bool isInAir = false;
         std::optional<std::string> stall;
+        /// What is in front of one who stands off the way, short of its end.
+        std::optional<std::string> behind;
         float along = 0;
+        float off = 0;
     };
     std::map<const BaseCharacter*, Verdict> verdicts;
     for (BaseCharacter* prisoner : members) {
@@ -297,6 +332,7 @@ Judgement Judge(const std::vector<Vec2>& stroke, const LevelView& view, int leg)
 
         Verdict& verdict = verdicts[prisoner];
         verdict.along = along;
+        verdict.off = off;
         constexpr float kStill = 0.3f;
         if (prisoner->Speed() > kStill || prisoner->IsDisabled())
             continue;
@@ -312,12 +348,24 @@ Judgement Judge(const std::vector<Vec2>& stroke, const LevelView& view, int leg)
         // the top of its side, or a ledge beside it.
         const bool isInTheRoundEnd =
             glm::distance(feet, stroke.back()) <= kRoundEnd && feet.y <= stroke.back().y - kRoundEndFloor;
-        if (!verdict.isInAir && (off >= kOffTheWay || end - along <= kShortOfTheEnd || isInTheRoundEnd))
+        const bool isAtTheEnd = end - along <= kShortOfTheEnd || isInTheRoundEnd;
+        if (!verdict.isInAir && off < kBesideTheWay && isAtTheEnd)
             continue;
         const InFront inFront =
             verdict.isInAir ? InFront{"nothing: in the air", false} : WhatIsInFront(*prisoner, view);
-        if (!inFront.isOnPurpose)
+        if (inFront.isOnPurpose)
+            continue;
+        if (verdict.isInAir || off < kOffTheWay) {
             verdict.stall = inFront.what;
+            continue;
+        }
+        // One who stands off this leg's way, on an earlier leg's or beside this one's, is where the others left him:
+        // that is a stall if he is still there when the route ends. One who stands further from every way dug for
+        // them has come there by some other way, as through a pipe, and is where the way dug for them does not go.
+        const bool isOnAnEarlierWay = std::ranges::any_of(
+            earlier, [&](const std::vector<Vec2>& before) { return Along(before, feet).second < kOffTheWay; });
+        if (off < kBesideTheWay || isOnAnEarlierWay)
+            verdict.behind = inFront.what;
     }
 
     float stalledAlong = -1;
@@ -336,6 +384,8 @@ Judgement Judge(const std::vector<Vec2>& stroke, const LevelView& view, int leg)
         }
         const Verdict& own = verdicts[prisoner];
         const Verdict& verdict = own.isInAir ? own : verdicts[head];
+        if (verdict.isStill && verdict.behind)
+            judgement.behind.push_back({prisoner, prisoner->Position(), *verdict.behind, own.off});
         if (!verdict.isStill || !verdict.stall)
             continue;
         stall.positions.push_back(prisoner->Position());
@@ -409,6 +459,29 @@ void PlayForward(Route& route, Trial& trial, const LevelView& view, const NextLe
     std::vector<content::Stroke> strokes;
     DugWay dug(trial.GetSession());
     Vec2 feet(trial.File().cellX, 0);
+    /// Those left behind on a leg, who have stood where they were left since.
+    struct Left {
+        LeftBehind left;
+        int leg = 0;
+        std::string frame;
+    };
+    std::vector<Left> left;
+    const auto isAt = [](const BaseCharacter* prisoner, Vec2 position) {
+        return prisoner && !prisoner->IsDead() && glm::distance(Vec2(prisoner->Position()), position) < 0.5f;
+    };
+    std::set<Path> frames;
+    const auto frameOf = [&](int leg) -> std::string {
+        if (options.frames.empty())
+            return "";
+        std::filesystem::create_directories(options.frames);
+        const Path frame =
+            options.frames / fmt::format("{}_{}_route{}_leg{}.png",
+                                         std::filesystem::absolute(level).parent_path().filename().string(),
+                                         level.stem().string(), route.seed, leg);
+        if (frames.insert(frame).second)
+            Graphics::TakeScreenshot().image.Save(frame);
+        return frame.string();
+    };
     for (int leg = 0; leg < kMostLegs; ++leg) {
         const Terrain terrain = Survey(CurrentLevel(), trial.File());
         const auto stroke = next(terrain, feet, leg == 0);
@@ -422,11 +495,11 @@ void PlayForward(Route& route, Trial& trial, const LevelView& view, const NextLe
         if (outcome == LevelPlayer::Outcome::Won || outcome == LevelPlayer::Outcome::Lost)
             break;
 
-        Judgement judgement = Judge(route.dug.back(), view, leg + 1);
+        Judgement judgement = Judge(route.dug, view, leg + 1);
         if (judgement.inAir > 0) {
             // One at the top of a bounce is still for a moment too: one who hangs is still a moment later.
             trial.GetSession().RunSeconds(0.5f);
-            judgement = Judge(route.dug.back(), view, leg + 1);
+            judgement = Judge(route.dug, view, leg + 1);
         }
         // A player who sees the same leg stall in the same place again gives up.
         const auto isSamePlace = [&](const Stall& before) {
@@ -439,21 +512,45 @@ void PlayForward(Route& route, Trial& trial, const LevelView& view, const NextLe
             break;
         route.inAir += judgement.inAir;
         if (judgement.stall) {
-            if (!options.frames.empty()) {
-                std::filesystem::create_directories(options.frames);
-                const Path frame =
-                    options.frames / fmt::format("{}_{}_route{}_leg{}.png",
-                                                 std::filesystem::absolute(level).parent_path().filename().string(),
-                                                 level.stem().string(), route.seed, leg + 1);
-                Graphics::TakeScreenshot().image.Save(frame);
-                judgement.stall->frame = frame.string();
-            }
+            judgement.stall->frame = frameOf(leg + 1);
             route.stalls.push_back(*judgement.stall);
         }
+        // One who has walked on since he was left is no longer left there, and one who stalls on this leg's way is
+        // told as that.
+        std::erase_if(left, [&](const Left& earlier) {
+            return !isAt(earlier.left.prisoner, earlier.left.position) ||
+                   (judgement.stall && std::ranges::any_of(judgement.stall->positions, [&](Vec2 position) {
+                        return glm::distance(position, earlier.left.position) < 0.5f;
+                    }));
+        });
+        for (const LeftBehind& now : judgement.behind)
+            if (std::ranges::none_of(left, [&](const Left& earlier) { return earlier.left.prisoner == now.prisoner; }))
+                left.push_back({now, leg + 1, frameOf(leg + 1)});
         feet = judgement.front;
         if (!trial.Obstacle().empty() || Members().empty())
             break;
     }
+    // Those who still stand where the others left them were left for good, one stall for each leg that left them.
+    std::erase_if(left, [&](const Left& one) { return !isAt(one.left.prisoner, one.left.position); });
+    for (const Left& one : left) {
+        const auto stall = std::ranges::find_if(
+            route.stalls, [&](const Stall& earlier) { return earlier.isLeftBehind && earlier.leg == one.leg; });
+        if (stall == route.stalls.end()) {
+            route.stalls.push_back({.leg = one.leg,
+                                    .positions = {one.left.position},
+                                    .inFront = one.left.inFront,
+                                    .frame = one.frame,
+                                    .isLeftBehind = true,
+                                    .offTheWay = one.left.offTheWay});
+        } else {
+            stall->positions.push_back(one.left.position);
+            stall->offTheWay = std::min(stall->offTheWay, one.left.offTheWay);
+        }
+    }
+    std::ranges::stable_sort(route.stalls, {}, &Stall::leg);
+    for (const Path& frame : frames)
+        if (std::ranges::none_of(route.stalls, [&](const Stall& stall) { return stall.frame == frame.string(); }))
+            std::filesystem::remove(frame);
     route.isWonByAll = trial.IsWonByAll();
     route.drifts = trial.Drifts();
     route.summary = trial.Summary();
@@ -537,9 +634,13 @@ std::string StallText(const Route& route, const Stall& stall)
     const std::string drift = leg < route.drifts.size() && route.drifts[leg] > kDrift
                                   ? fmt::format("; the ground moved {:.1f} under the finger", route.drifts[leg])
                                   : "";
+    const std::string frame = stall.frame.empty() ? "" : "; frame " + stall.frame;
+    if (stall.isLeftBehind)
+        return fmt::format("route {} leg {}: left for good at {}, {:.1f} beside the way dug for them, before {}{}{}",
+                           route.seed, stall.leg, fmt::join(positions, " "), stall.offTheWay, stall.inFront, drift,
+                           frame);
     return fmt::format("route {} leg {}: stalls at {}, {:.1f} short of the end, before {}{}{}", route.seed, stall.leg,
-                       fmt::join(positions, " "), stall.shortBy, stall.inFront, drift,
-                       stall.frame.empty() ? "" : "; frame " + stall.frame);
+                       fmt::join(positions, " "), stall.shortBy, stall.inFront, drift, frame);
 }
 
 JobResult CheckExplored(const Path& level, int routes)
@@ -592,7 +693,9 @@ std::string Route::ToText() const
                                   {"positions", points(stall.positions)},
                                   {"shortBy", stall.shortBy},
                                   {"inFront", stall.inFront},
-                                  {"frame", stall.frame}});
+                                  {"frame", stall.frame},
+                                  {"isLeftBehind", stall.isLeftBehind},
+                                  {"offTheWay", stall.offTheWay}});
     return data.dump();
 }
 
@@ -618,8 +721,8 @@ Route Route::FromText(const std::string& text)
     for (const auto& way : data["dug"])
         route.dug.push_back(points(way));
     for (const auto& stall : data["stalls"])
-        route.stalls.push_back(
-            {stall["leg"], points(stall["positions"]), stall["shortBy"], stall["inFront"], stall["frame"]});
+        route.stalls.push_back({stall["leg"], points(stall["positions"]), stall["shortBy"], stall["inFront"],
+                                stall["frame"], stall["isLeftBehind"], stall["offTheWay"]});
     return route;
 }
 

@@ -8,7 +8,8 @@
 
 namespace tools {
 
-/// Where prisoners stood still, short of the end of the way dug for them, with nothing there to stop them.
+/// Where prisoners stood still, short of the end of the way dug for them, with nothing there to stop them; or where the
+/// group left them behind for good, off the way that it went on by.
 struct Stall {
     int leg = 0;
     std::vector<platform::Vec2> positions;
@@ -17,6 +18,10 @@ struct Stall {
     std::string inFront;
     /// The picture of the screen at that moment, when one was kept.
     std::string frame;
+    /// For those left behind: how far the nearest of them stood from the way dug on that leg, on which the others
+    /// went on without them. They stood there until the route ended.
+    bool isLeftBehind = false;
+    float offTheWay = 0;
 };
 
 /// One player's route through a level, as played on the glass.

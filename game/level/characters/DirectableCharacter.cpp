@@ -56,7 +56,8 @@ void DirectableCharacter::MoveToTargetPosition(std::optional<Vec2>, bool)
 
 void DirectableCharacter::StopMoving()
 {
-    MainCollider()->SetMaterial(walking_.staticPhysicsMaterial);
+    // A rule of ours: a faller grips nothing, so that what it brushes on the way down never holds it up.
+    MainCollider()->SetMaterial(IsFalling() ? walking_.dynamicPhysicsMaterial : walking_.staticPhysicsMaterial);
     SetIsForceEnabled(false);
 }
 

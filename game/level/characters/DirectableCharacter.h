@@ -14,7 +14,7 @@ public:
     struct Walking {
         Ref<RaycastCheckersController> charactersCheckersController;
         Ref<SphereCheckersController> obstaclesCheckersController;
-        /// Worn while standing and while walking.
+        /// Worn while standing and while walking. One that stops in a fall keeps the dynamic one.
         PhysicsMaterial2D staticPhysicsMaterial;
         PhysicsMaterial2D dynamicPhysicsMaterial;
         /// The push eases between the ends of `forceFactorRange` as the prisoner starts and stops.

@@ -15,6 +15,8 @@ constexpr float kContactSlack = 0.05f;
 /// Slower than this per step, nothing is small enough to jump a trigger.
 constexpr float kLeastSweptTravel = 0.05f;
 constexpr float kEjectionPerStep = 0.25f;
+/// A collider that rests on nothing meets nothing that pushes it up more steeply than about 15 degrees.
+constexpr float kSteepestLift = 0.25f;
 
 } // namespace
 
@@ -127,6 +129,20 @@ void World::BeginContact(b2Contact* contact)
                    FromBox2D(velocity));
 }
 
+void World::PreSolve(b2Contact* contact, const b2Manifold*)
+{
+    const Collider2D& first = ColliderProxy::Of(*contact->GetFixtureA()).Owner();
+    const Collider2D& second = ColliderProxy::Of(*contact->GetFixtureB()).Owner();
+    if (!first.RestsOnNothing() && !second.RestsOnNothing())
+        return;
+    // The normal points from the first to the second, and pushes them apart along it.
+    b2WorldManifold manifold;
+    contact->GetWorldManifold(&manifold);
+    if ((first.RestsOnNothing() && -manifold.normal.y > kSteepestLift) ||
+        (second.RestsOnNothing() && manifold.normal.y > kSteepestLift))
+        contact->SetEnabled(false);
+}
+
 bool World::ShouldCollide(b2Fixture* first, b2Fixture* second)
 {
     return CanCollide(ColliderProxy::Of(*first), ColliderProxy::Of(*second));
@@ -146,7 +162,8 @@ void World::EjectBuriedBodies()
         if (!area->IsArea() || area->Type() != BodyType2D::Static || area->Owner().IsTrigger())
             continue;
         for (const auto& collider : colliders_) {
-            if (!collider->Body() || !collider->Body()->Native().IsAwake() || !CanCollide(*area, *collider))
+            if (!collider->Body() || !collider->Body()->Native().IsAwake() || collider->Owner().RestsOnNothing() ||
+                !CanCollide(*area, *collider))
                 continue;
             const std::optional<Vec2> core = collider->Core();
             const std::optional<Vec2> wayOut = core ? area->WayOut(*core) : std::nullopt;

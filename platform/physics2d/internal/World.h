@@ -38,6 +38,7 @@ private:
     World();
 
     void BeginContact(b2Contact* contact) override;
+    void PreSolve(b2Contact* contact, const b2Manifold* oldManifold) override;
     bool ShouldCollide(b2Fixture* first, b2Fixture* second) override;
 
     bool CanCollide(const ColliderProxy& first, const ColliderProxy& second) const;

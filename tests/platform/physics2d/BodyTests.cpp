@@ -83,6 +83,26 @@ TEST(Body2D, AColliderJoinsTheNearestBodyAndFollowsItsScale)
     EXPECT_EQ(Physics2D::OverlapCircle({0, 0.2f}, 0.05f), std::vector<Collider2D*>{&collider});
 }
 
+// As a bomb that a walker holds out before him.
+TEST(Body2D, AColliderThatRestsOnNothingHoldsItsBodyUpNowhereButStillKeepsItOffAWall)
+{
+    Block("Ledge", {5, -1}, {4, 2});
+    Block("Floor", {0, -11}, {40, 2});
+    Block("Wall", {12, -5}, {2, 8});
+    Walker walker({1.5f, 0.5f});
+    SceneObject& held = ObjectAt("Held", {3, 1.5f});
+    held.GetTransform().SetParent(&walker.object.GetTransform());
+    Collider2D& collider = held.Add<CircleCollider2D>({.radius = 0.5f});
+    collider.SetRestsOnNothing(true);
+
+    // Its lower half comes down on the ledge's top and corner, and then sinks into the ledge.
+    RunSeconds(2);
+    EXPECT_NEAR(walker.body.Position().y, -10, 0.05f);
+    walker.body.SetVelocity({6, 0});
+    RunSeconds(2);
+    EXPECT_NEAR(walker.body.Position().x, 11 - 2, 0.05f);
+}
+
 TEST(Body2D, AConcavePolygonTumblesOffALedgeAndTurnsItsTransform)
 {
     Block("Ledge", {-5, -1}, {10, 2});

@@ -83,9 +83,14 @@ TEST(Explore, ARoofBelowTheHeadIsToldAsOne)
 
 TEST(Explore, WhatStopsPrisonersOnPurposeIsNoStall)
 {
-    // A wall of rock across the whole tunnel and a stopper: each stops them well short of the end.
-    const std::vector<std::string_view> levels{R"("rock": [{"box": [10, -12, 11.5, -4]}])",
-                                               R"("objects": [{"kind": "stopper", "at": [9, -10], "room": false}])"};
+    // A wall of rock across the whole tunnel, a stopper, and a crate and a boulder held by a rock sill 0.3 high under
+    // the finger, lower than the tunnel and higher than the keel steps over, which a player sees and digs free: each
+    // stops them well short of the end.
+    const std::vector<std::string_view> levels{
+        R"("rock": [{"box": [10, -12, 11.5, -4]}])",
+        R"("objects": [{"kind": "stopper", "at": [9, -10], "room": false}])",
+        R"("objects": [{"kind": "box", "at": [10, -10], "size": "S"}])",
+        R"("objects": [{"kind": "boulder", "at": [10, -10], "radius": 0.75}], "rock": [{"box": [10.8, -11, 12, -9.7]}])"};
     std::vector<platform::TemporaryFolder> folders(levels.size());
     std::vector<std::function<tools::Route()>> plays;
     for (size_t i = 0; i < levels.size(); ++i)
@@ -116,6 +121,34 @@ TEST(Explore, PrisonersWhoWaitBehindAFriendShareHisVerdict)
     ASSERT_EQ(routes[1].stalls.size(), 1u) << routes[1].summary;
     EXPECT_EQ(routes[1].stalls.front().positions.size(), 3u);
     EXPECT_THAT(routes[1].stalls.front().inFront, HasSubstr("lip of Rock"));
+}
+
+TEST(Explore, AFriendLeftForGoodBesideTheWayIsAStallAndOneWhoFollowsIsNot)
+{
+    // A friend sits in a room over the tunnel, 2.8 above its floor, and wakes as they pass under him. The walls of a
+    // rock cup 1.2 high hold him there for good, off the way, while the other walks on to its end; without them he
+    // drops into the tunnel after him.
+    constexpr std::string_view kRoom = R"("objects": [{"kind": "prisoner", "at": [11, -7.2]}],
+                                          "holes": [{"box": [8, -7.2, 14, -3.5]}])";
+    const platform::TemporaryFolder folder;
+    const auto cup = Level(folder, std::string(kRoom) + R"(, "rock": [{"box": [9, -7.8, 13, -7.2]},
+                                                          {"box": [9, -7.2, 9.5, -6]}, {"box": [12.5, -7.2, 13, -6]}])");
+    const platform::TemporaryFolder other;
+    const auto open = Level(other, kRoom);
+    const auto routes = Play({[&] { return tools::PlayLegs(cup, kDownAndRight, kWhereAimed); },
+                              [&] { return tools::PlayLegs(open, kDownAndRight, kWhereAimed); }});
+
+    ASSERT_EQ(routes[0].stalls.size(), 1u) << routes[0].summary;
+    const tools::Stall& stall = routes[0].stalls.front();
+    EXPECT_TRUE(stall.isLeftBehind);
+    EXPECT_EQ(stall.leg, 1);
+    ASSERT_EQ(stall.positions.size(), 1u);
+    EXPECT_NEAR(stall.positions.front().x, 11, 1.5f);
+    EXPECT_NEAR(stall.positions.front().y, -7.2f, 0.3f);
+    EXPECT_THAT(stall.inFront, HasSubstr("lip of Rock 1."));
+    EXPECT_THAT(tools::StallText(routes[0], stall), HasSubstr("left for good at"));
+
+    EXPECT_TRUE(routes[1].stalls.empty()) << tools::StallText(routes[1], routes[1].stalls.front());
 }
 
 TEST(Explore, PrisonersInTheRoundEndOfALegThatTurnsBackHaveReachedItsEnd)

@@ -44,6 +44,9 @@ void Bomb::MakeDependent(Transform& ownerTransform, Collider2D*)
 {
     if (Body2D* body = Body())
         body->DestroyImmediate();
+    // Held out at the carrier's chest, it would hang him from any ledge that it reached over as he fell.
+    if (auto* collider = GetObject().Get<Collider2D>())
+        collider->SetRestsOnNothing(true);
     Transform& transform = GetTransform();
     transform.SetParent(&ownerTransform);
     transform.SetLocalPosition(Vec3(0));

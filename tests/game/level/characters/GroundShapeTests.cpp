@@ -14,6 +14,10 @@ struct GroundShape {
     Vec2 beyond{14, 0};
 };
 
+/// Nothing that a prisoner passes holds it up for long: at its pace it crosses every shape that it passes, from where
+/// the shapes begin at x = 8, in 1 to 2 s.
+constexpr float kCrossingAtMost = 2.5f;
+
 std::string Hall(std::string_view rock, std::string_view holes = "")
 {
     return fmt::format(R"("holes": [{{"box": [2, -8, 17, -2.5]}}{}], "rock": [{}])", holes, rock);
@@ -122,7 +126,8 @@ std::vector<GroundShape> Shapes()
         Stroke("rise", "[5, -1], [5, -7], [10, -7], [12, -5.7], [16, -5.7]", true),
         // A tunnel drawn a little high into a room meets its rock floor at a lip.
         Stroke("rock_lip", "[5, -1], [5, -6.2], [16, -6.2]", true, R"({"box": [11, -9, 18, -7.2]})"),
-        // A dab beside the way, as where a prisoner is dug free from beside a cot.
+        // A dab beside the way, as where a prisoner is dug free from beside a cot. Its far side stops the prisoner
+        // dead, and he climbs out over its rim, 0.77 up, from a stand.
         Stroke("dab", "[5, -1], [5, -6.4], [16, -6.4]", true, "", R"(, {"circle": [10, -8, 1]})"),
         PitAtALedgesEnd(1.2f, false),
         PitAtALedgesEnd(1.7f, true),
@@ -166,7 +171,22 @@ TEST_P(Ground, APrisonerWalksOverWhatAFingerLeavesButNotPastWallsAndTallSteps)
     bool isInTheCar = false;
     game.Group().OnCharacterLeft.Subscribe(&game, [&](BaseCharacter&) { isInTheCar = true; });
     game.Open();
-    game.session.RunSeconds(9);
+    const Vec2 beyond = GetParam().beyond;
+    // From where the shapes begin, on the ground below the cell, to beyond the shape.
+    std::optional<float> reached;
+    std::optional<float> crossed;
+    for (long frame = 0; frame < std::lround(9 / Time::kFixedStep); ++frame) {
+        game.session.RunFrame();
+        const float now = frame * Time::kFixedStep;
+        if (prisoner && !reached && prisoner->IsGrounded() && prisoner->Position().x > 8 && prisoner->Position().y < -3)
+            reached = now;
+        const bool isBeyond = prisoner && prisoner->Position().x > beyond.x && prisoner->Position().y < beyond.y;
+        if (!crossed && (isInTheCar || isBeyond))
+            crossed = now;
+    }
+    if (GetParam().isPassed && reached && crossed) {
+        EXPECT_LT(*crossed - *reached, kCrossingAtMost) << "took so long to cross";
+    }
     // The car stands beyond every shape: one who has got into it has passed.
     if (isInTheCar) {
         EXPECT_TRUE(GetParam().isPassed) << "got into the car";
@@ -174,7 +194,6 @@ TEST_P(Ground, APrisonerWalksOverWhatAFingerLeavesButNotPastWallsAndTallSteps)
     }
     ASSERT_TRUE(prisoner) << "died";
     const Vec3 rest = prisoner->Position();
-    const Vec2 beyond = GetParam().beyond;
     EXPECT_EQ(rest.x > beyond.x && rest.y < beyond.y, GetParam().isPassed) << "stood at " << rest.x << ", " << rest.y;
 
     // Wherever it comes to a stand, it stands on something, and stands still.

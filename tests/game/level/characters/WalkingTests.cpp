@@ -464,6 +464,39 @@ TEST(Carrying, APrisonerCarriesTheBombItTouchesUntilItBlowsAndIsUnhurt)
     EXPECT_FALSE(prisoner.IsDead());
 }
 
+// His bomb is held out at his chest, beyond his knees, and rested on the floor's edge when a shaft was dug under him
+// but not under it, which hung him over the shaft until it blew.
+TEST(Carrying, ACarrierFallsDownAShaftDugUnderHimThoughHisBombIsOverItsEdge)
+{
+    Breakout game(fmt::format(R"({}, "objects": [{{"kind": "bomb", "at": [9, -8], "fuse": 6}}])", kHall));
+    const DirectableCharacter& prisoner = game.Member();
+    game.Open();
+    game.Until("the pick-up", [&] { return prisoner.AnimationController()->IsCarrying(); });
+    game.Until("the stop at the wall", [&] { return prisoner.Position().x > 13 && !prisoner.IsRunning(); });
+    // The shaft's far side runs past his knees and under the middle of the bomb.
+    const float x = prisoner.Position().x - 0.6f;
+    game.session.Do(fmt::format("dig 0.1 {} -8.5 {} -11.5", x, x));
+
+    game.Until(
+        "the fall to the shaft's foot", [&] { return prisoner.Position().y < -12.5f && prisoner.IsGrounded(); }, 0.8f);
+    EXPECT_TRUE(prisoner.AnimationController()->IsCarrying());
+}
+
+// What the bomb meets from the side still stops its carrier, after a fall as before it.
+TEST(Carrying, ACarrierWhoDroppedAStepStopsWithHisBombAgainstTheWall)
+{
+    Breakout game(fmt::format(R"({}, "objects": [{{"kind": "bomb", "at": [7.5, -8], "fuse": 6}}])", kHall));
+    const DirectableCharacter& prisoner = game.Member();
+    game.Open();
+    game.Until("the pick-up", [&] { return prisoner.AnimationController()->IsCarrying(); });
+    // A trench 3 deep, whose round end is at x = 17.6 at the height of the bomb.
+    game.session.Do("dig 0.5 10 -9.5 16 -9.5");
+    game.Until("the drop into the trench", [&] { return prisoner.IsFalling(); });
+    game.Until("the stop at its end", [&] { return prisoner.IsGrounded() && !prisoner.IsRunning(); });
+
+    EXPECT_NEAR(prisoner.Position().x, 17.6f - 1.7f, 0.2f) << "the bomb reaches 1.7 ahead of him";
+}
+
 // Followers walk through their carrier, and so into the bomb in his hands.
 TEST(Carrying, ABombHasOneCarrierThoughTheWholeGroupRunsIntoIt)
 {
