@@ -232,7 +232,8 @@ TEST(Walking, AStopperHoldsAPrisonerUntilItIsSwitchedOff)
     Breakout game(fmt::format(R"({}, "objects": [{{"kind": "stopper", "at": [12, -8]}}])", kHall));
     game.Open();
     game.session.RunSeconds(4);
-    EXPECT_NEAR(game.Member().Position().x, 10, 0.2f);
+    // He stops as his front, 0.75 ahead of him, meets the edge of the stopper's zone, 3 wide.
+    EXPECT_NEAR(game.Member().Position().x, 12 - 1.5f - 0.75f, 0.2f);
 
     SceneObject::Find("Stopper")->SetActive(false);
     game.session.RunSeconds(2);
