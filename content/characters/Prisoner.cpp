@@ -53,8 +53,9 @@ constexpr float kSoleHalfWidth = 0.1f;
 /// down a keel face he has to move aside faster than such a wall lets him (`off_an_undercut_stone_corner`).
 /// The ground pushes a body that is put inside it, as out of a pipe, out from the middle of the body's middle band
 /// (the bands lie between the heights of its corners), and the corner at 1.5 keeps that at the chest.
-/// Since the body reaches less far up to the side, a sitter on a step 1 higher than a member's floor wakes for him
-/// from about 2.5 only within 1.95 of his chest (`ASitterWakesForAMemberWhoStopsBesideHimButNotFromAcrossTheRoom`).
+/// Since the body reaches less far up to the side, a sitter wakes for a member within 2.1 of his chest: on a step 1
+/// higher than the member's floor, from about 2.65
+/// (`ASitterWakesForAMemberWhoStopsBesideHimButNotFromAcrossTheRoom`).
 constexpr float kHipHeight = 1;
 constexpr std::array<Vec2, 3> kUpperBody{{{0.55f, 1.5f}, {0.4f, 1.9f}, {0.25f, 2}}};
 
@@ -225,7 +226,7 @@ void BuildPrisoner(SceneObject& root)
         .mainCollider = &collider,
         .groundCheckersController = &GroundProbe(root, facing),
         .joinGroupChecker = &root.AddChild("JoinChecker", {0, 0.9f, 0})
-                                 .Add<JoinGroupChecker>({.radius = 1.95f, .layerMask = kPrisoners}),
+                                 .Add<JoinGroupChecker>({.radius = 2.1f, .layerMask = kPrisoners}),
         .characterAnimationController = &animation,
         .runAnimationSpeedCurve = Curve::Linear({{0.03f, 0}, {0.25f, 0.7f}, {0.6f, 1}}),
         .swimAnimationSpeedCurve = Curve::Linear({{0.02f, 0}, {0.25f, 1}}),

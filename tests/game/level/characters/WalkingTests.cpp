@@ -335,7 +335,8 @@ struct Bunk {
 
 class Waking : public testing::TestWithParam<Bunk> {};
 
-// The prisoner stops before a step that he cannot take, with a friend asleep on top of it.
+// The prisoner stops before a step that he cannot take, with a friend asleep on top of it. From 2.6 he stands well
+// inside the friend's room, as where a tunnel breaks into it and ends low beside him, and the friend gets up.
 TEST_P(Waking, ASitterWakesForAMemberWhoStopsBesideHimButNotFromAcrossTheRoom)
 {
     Breakout game(fmt::format(R"({}, "rock": [{{"box": [11, -9, 18, -7]}}],
@@ -347,7 +348,8 @@ TEST_P(Waking, ASitterWakesForAMemberWhoStopsBesideHimButNotFromAcrossTheRoom)
     EXPECT_EQ(game.MemberCount() == 2, GetParam().isWoken) << GetParam().x - game.Member().Position().x << " apart";
 }
 
-INSTANTIATE_TEST_SUITE_P(Group, Waking, testing::Values(Bunk{12.2f, true}, Bunk{12.7f, true}, Bunk{14.5f, false}));
+INSTANTIATE_TEST_SUITE_P(Group, Waking,
+                         testing::Values(Bunk{12.2f, true}, Bunk{12.7f, true}, Bunk{12.85f, true}, Bunk{14.5f, false}));
 
 // A tunnel drawn forward from the end of a ledge, down and back to the left, to a friend asleep at its foot: it
 // steepens from the foot up, so a prisoner who walks back up it meets the probe on a floor that his grip cannot hold.
