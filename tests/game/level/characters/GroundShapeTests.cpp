@@ -55,10 +55,10 @@ GroundShape Ceiling(float height, bool isPassed)
 
 /// What a finger leaves, drawn as a tunnel 3.2 wide from the cell, with no hall.
 GroundShape Stroke(std::string name, std::string_view points, bool isPassed, std::string_view rock = "",
-                   std::string_view holes = "")
+                   std::string_view holes = "", Vec2 beyond = {14, 0})
 {
     return {std::move(name), fmt::format(R"("holes": [{{"tunnel": [{}]}}{}], "rock": [{}])", points, holes, rock),
-            isPassed};
+            isPassed, beyond};
 }
 
 /// The floor ends at x = 10 in a pit 3 deep and `width` wide, whose far side rises to the roof.
@@ -157,6 +157,13 @@ std::vector<GroundShape> Shapes()
         // the corner, though the shaft's far wall leans over him.
         OffAStoneCorner("off_an_undercut_stone_corner", 11),
         OffAStoneCorner("off_an_upright_stone_corner", 12.5f),
+        // A tunnel drawn along a stone ledge and ended just beyond it, at head height over a room below whose roof
+        // is 1.5 over the ledge: the tunnel's round end is a wall across his head, and he stands at the ledge's end.
+        // Under a room's roof 2.5 over the ledge he steps off and drops in.
+        Stroke("ledge_end_under_the_tunnels_end", "[5, -1], [5, -6.4], [8.1, -6.6], [10.8, -7], [11.3, -7.1]", false,
+               R"({"ledge": [[3, -8], [12, -8]], "thickness": 1})", R"(, {"box": [12, -11, 15, -6.5]})", {12, -9.5}),
+        Stroke("ledge_end_under_a_tall_rooms_roof", "[5, -1], [5, -6.4], [8.1, -6.6], [10.8, -7], [11.3, -7.1]", true,
+               R"({"ledge": [[3, -8], [12, -8]], "thickness": 1})", R"(, {"box": [12, -11, 15, -5.5]})", {12, -9.5}),
         // A shaft from the hall's floor down to the road: a long fall, unhurt, and on into the car.
         {"shaft_to_the_road", Hall("", R"(, {"tunnel": [[12, -8], [12, -24]]})"), true},
     };
