@@ -18,6 +18,8 @@ constexpr int kDots = 11;
 /// The part of the loop in which the finger is down.
 constexpr float kDragStart = 0.14f;
 constexpr float kDragEnd = 0.74f;
+/// Degrees by which a stroke bent to the left is turned down: its end runs 24 degrees under the level, as drawn.
+constexpr float kLeftwardTurn = 21;
 
 Vec2 PathPoint(float progress)
 {
@@ -44,6 +46,9 @@ private:
         stroke.SetPosition(camera.ScreenToWorldPoint({onScreen, camera.WorldToScreenPoint(stroke.Position()).z}));
         const float side = onScreen.x > 0.55f * Screen::Width() ? -1 : 1;
         stroke.SetLocalScale({side, 1, 1});
+        // Prisoners set off walking right, and one who walks right stops on a tunnel that runs down to the left any
+        // less steeply than about 30 degrees; bent to the left, the stroke is turned down so that it ends at 45.
+        stroke.SetLocalEulerAngles({0, 0, side < 0 ? kLeftwardTurn : 0});
         if (caption_) {
             const Vec2 place = caption_->AnchoredPosition();
             caption_->SetAnchoredPosition({side * std::abs(place.x), place.y});
