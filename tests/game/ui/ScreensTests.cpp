@@ -73,6 +73,28 @@ TEST_P(StartHint, ItsCaptionStandsOnTheSideThatTheHintedStrokeLeavesFree)
     EXPECT_EQ(x > Screen::Width() / 2.0f, cellX < 9) << "caption at " << x;
 }
 
+// Prisoners set off walking right, and on a tunnel that runs down to the left less steeply than about 30 degrees they
+// stop: bent to the left, the hinted stroke must end steeper than that, while bent to the right it may run flatter.
+TEST_P(StartHint, ItsStrokeEndsWherePrisonersWhoWalkRightFollowIt)
+{
+    const float cellX = GetParam();
+    StartAtLevel(3, cellX);
+    session.RunSeconds(1);
+    const auto screenPoint = [](std::string_view name) {
+        const SceneObject* dot = SceneObject::Find(name);
+        EXPECT_NE(dot, nullptr) << name;
+        return dot ? dot->GetInParent<Canvas>()->WorldToScreen(dot->GetTransform().Position()) : Vec2{};
+    };
+    const Vec2 end = screenPoint("Dot10") - screenPoint("Dot9");
+    const float degreesBelowTheLevel = std::atan2(-end.y, std::abs(end.x)) / kDegToRad;
+    if (cellX < 9) {
+        EXPECT_GT(end.x, 0);
+    } else {
+        EXPECT_LT(end.x, 0);
+        EXPECT_GT(degreesBelowTheLevel, 40);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(CellOnEitherSide, StartHint, testing::Values(5.0f, 14.0f));
 
 TEST_F(Screens, TwoFingersStartTheLevelOnceAndAButtonDoesNotStartIt)
