@@ -63,7 +63,10 @@ public:
     }
 
 private:
-    static double Now() { return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count(); }
+    static double Now()
+    {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    }
 
     void Engine_OnDraw()
     {
@@ -106,8 +109,7 @@ void AddPacedFigures(std::span<const double> frames, Figures& figures)
 
 /// Opens the real window on a few cores, plays `approach` as fast as frames can be drawn, then lets the window pace
 /// itself for `seconds` while `hand` plays.
-void PlayPaced(const std::function<void(tools::Session&)>& approach, double seconds, const Hand& hand,
-               Figures& figures)
+void PlayPaced(const std::function<void(tools::Session&)>& approach, double seconds, const Hand& hand, Figures& figures)
 {
     UseCores(kCores);
     std::optional<tools::Session> session;
@@ -183,9 +185,9 @@ void PacedEstate(benchmark::State& state)
             while (builder.TotalUnlockedBuildingsCount() < kBuildingsBeforeTheLast)
                 builder.UnlockCurrentBuilding(BuilderManager::kPremiumSkinIndex, true);
             builder.SetCurrencyCount(50);
-            Approach(session, {"solve", "until button mansionButton", "tap mansionButton",
-                               "until button premiumSkinButton", "wait 0.5", "tap premiumSkinButton", "wait 1",
-                               "tap rewardedBuildButton", "wait 9"});
+            Approach(session,
+                     {"solve", "until button mansionButton", "tap mansionButton", "until button premiumSkinButton",
+                      "wait 0.5", "tap premiumSkinButton", "wait 1", "tap rewardedBuildButton", "wait 9"});
         };
         PlayPaced(approach, 8, {}, figures);
     });
