@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <ctime>
 #include <numeric>
 #include <sched.h>
 
@@ -56,6 +57,8 @@ using Hand = std::function<void(double seconds)>;
 class PacedRun : public Trackable {
 public:
     std::vector<double> frames;
+    /// The main thread's own processor time over those frames, in milliseconds.
+    double mainThreadMs = 0;
 
     PacedRun(double seconds, Hand hand) : seconds_(seconds), hand_(std::move(hand))
     {
@@ -63,6 +66,13 @@ public:
     }
 
 private:
+    static double MainThreadMs()
+    {
+        timespec now{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+    }
+
     static double Now()
     {
         return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
@@ -76,8 +86,12 @@ private:
             last_ = now;
         }
         const double elapsed = now - *start_;
-        if (elapsed > kSettlingSeconds)
+        if (elapsed > kSettlingSeconds) {
+            if (frames.empty())
+                mainThreadStart_ = MainThreadMs();
             frames.push_back(1000 * (now - last_));
+            mainThreadMs = MainThreadMs() - mainThreadStart_;
+        }
         last_ = now;
         if (elapsed > kSettlingSeconds + seconds_) {
             Application::Quit();
@@ -91,6 +105,7 @@ private:
     Hand hand_;
     std::optional<double> start_;
     double last_ = 0;
+    double mainThreadStart_ = 0;
 };
 
 void AddPacedFigures(std::span<const double> frames, Figures& figures)
@@ -124,6 +139,7 @@ void PlayPaced(const std::function<void(tools::Session&)>& approach, double seco
     if (status != EXIT_SUCCESS || !run)
         throw std::runtime_error("see the log");
     AddPacedFigures(run->frames, figures);
+    figures.Add("main_thread_ms_a_frame", run->mainThreadMs / static_cast<double>(run->frames.size()));
 }
 
 void Approach(tools::Session& session, std::initializer_list<std::string> commands)
