@@ -57,8 +57,9 @@ using Hand = std::function<void(double seconds)>;
 class PacedRun : public Trackable {
 public:
     std::vector<double> frames;
-    /// The main thread's own processor time over those frames, in milliseconds.
+    /// The processor time over those frames, in milliseconds: the main thread's own, and that of all threads.
     double mainThreadMs = 0;
+    double processMs = 0;
 
     PacedRun(double seconds, Hand hand) : seconds_(seconds), hand_(std::move(hand))
     {
@@ -66,10 +67,10 @@ public:
     }
 
 private:
-    static double MainThreadMs()
+    static double ProcessorMs(clockid_t clock)
     {
         timespec now{};
-        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        clock_gettime(clock, &now);
         return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
     }
 
@@ -87,10 +88,13 @@ private:
         }
         const double elapsed = now - *start_;
         if (elapsed > kSettlingSeconds) {
-            if (frames.empty())
-                mainThreadStart_ = MainThreadMs();
+            if (frames.empty()) {
+                mainThreadStart_ = ProcessorMs(CLOCK_THREAD_CPUTIME_ID);
+                processStart_ = ProcessorMs(CLOCK_PROCESS_CPUTIME_ID);
+            }
             frames.push_back(1000 * (now - last_));
-            mainThreadMs = MainThreadMs() - mainThreadStart_;
+            mainThreadMs = ProcessorMs(CLOCK_THREAD_CPUTIME_ID) - mainThreadStart_;
+            processMs = ProcessorMs(CLOCK_PROCESS_CPUTIME_ID) - processStart_;
         }
         last_ = now;
         if (elapsed > kSettlingSeconds + seconds_) {
@@ -106,6 +110,7 @@ private:
     std::optional<double> start_;
     double last_ = 0;
     double mainThreadStart_ = 0;
+    double processStart_ = 0;
 };
 
 void AddPacedFigures(std::span<const double> frames, Figures& figures)
@@ -139,7 +144,10 @@ void PlayPaced(const std::function<void(tools::Session&)>& approach, double seco
     if (status != EXIT_SUCCESS || !run)
         throw std::runtime_error("see the log");
     AddPacedFigures(run->frames, figures);
-    figures.Add("main_thread_ms_a_frame", run->mainThreadMs / static_cast<double>(run->frames.size()));
+    const auto frames = static_cast<double>(run->frames.size());
+    figures.Add("main_thread_ms_a_frame", run->mainThreadMs / frames);
+    // Over all threads, the rasteriser's included. Unlike the frame rate, this means something on a busy machine too.
+    figures.Add("processor_ms_a_frame", run->processMs / frames);
 }
 
 void Approach(tools::Session& session, std::initializer_list<std::string> commands)
