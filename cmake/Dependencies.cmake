@@ -4,7 +4,7 @@ find_package(fmt REQUIRED)
 find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
 find_package(PkgConfig REQUIRED)
-pkg_check_modules(SYSTEM_LIBRARIES REQUIRED sdl2 SDL2_image SDL2_ttf glesv2 egl openal libcurl libcrypto bullet)
+pkg_check_modules(SYSTEM_LIBRARIES REQUIRED sdl2 SDL2_image SDL2_ttf glesv2 egl openal libcurl libcrypto bullet x11)
 pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 find_library(BOX2D box2d REQUIRED)
 

@@ -10,6 +10,7 @@
 #include "platform/storage/DataNode.h"
 #include "platform/storage/Preferences.h"
 #include "platform/ui/text/Font.h"
+#include "platform/window/DisplayErrors.h"
 #include "platform/window/FramePacer.h"
 #include "platform/window/Letterbox.h"
 #include "platform/window/Pointers.h"
@@ -17,8 +18,6 @@
 #include <SDL.h>
 
 #include <cstdlib>
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace platform {
 namespace {
@@ -57,6 +56,12 @@ try {
     SDL_FreeSurface(surface);
 } catch (const AssetError& error) {
     Log::Warning(error.what());
+}
+
+gl::Device& OpenDevice(const std::string& title)
+{
+    const DisplayErrorGuard guard;
+    return gl::Device::OpenOnDesktop(title);
 }
 
 bool HasDepth(const DrawList& list)
@@ -224,8 +229,9 @@ int Window::Run(const Setup& setup, const std::function<void()>& start)
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     int status = EXIT_SUCCESS;
+    std::string failure;
     try {
-        gl::Device& device = gl::Device::OpenOnDesktop(setup.title);
+        gl::Device& device = OpenDevice(setup.title);
         // Nothing can be played without text, so a broken typeface ends the run here.
         for (const FontWeight weight : {FontWeight::SemiBold, FontWeight::ExtraBold})
             Font::Get(weight);
@@ -240,27 +246,16 @@ int Window::Run(const Setup& setup, const std::function<void()>& start)
         start();
         loop.Run();
     } catch (const std::exception& error) {
-        fmt::print(stderr, "{} cannot run. {}\n", setup.title, error.what());
+        failure = fmt::format("{} cannot run. {}", setup.title, error.what());
+        fmt::print(stderr, "{}\n", failure);
         status = EXIT_FAILURE;
     }
     Engine::Shutdown();
     isLooping = false;
+    // Once the display is let go of, so that the notice opens one of its own.
+    if (!failure.empty())
+        ShowNotice(setup.title, failure);
     return status;
-}
-
-void Window::ShowNotice(const std::string& title, const std::string& message)
-{
-    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
-        return;
-    // The notice belongs to a process of its own, which outlives this one until it is closed.
-    if (::fork() != 0)
-        return;
-    ::setsid();
-    if (const int nothing = ::open("/dev/null", O_RDWR | O_CLOEXEC); nothing >= 0)
-        for (const int stream : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO})
-            ::dup2(nothing, stream);
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, title.c_str(), message.c_str(), nullptr);
-    ::_exit(EXIT_SUCCESS);
 }
 
 } // namespace platform

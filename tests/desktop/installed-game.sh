@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# installed-game.sh BUILD_FOLDER: installs the game under a fresh prefix, starts it in a real window from another
-# folder, wins the first level with the mouse, ends it with SIGTERM and looks for the save; then starts it again, sees a
-# second copy refused, and closes its terminal. Run it under xvfb-run.
+# installed-game.sh BUILD_FOLDER: installs the game under a fresh prefix, sees it refuse to start without a display,
+# its graphics driver or OpenGL ES 3, starts it in a real window from another folder, wins the first level with the
+# mouse, ends it with SIGTERM and looks for the save; then starts it again, sees a second copy refused, and closes its
+# terminal. Run it under xvfb-run.
 set -euo pipefail
 
 build=$1
@@ -51,13 +52,22 @@ cd /
 env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR "$game_file" 2>"$sandbox/log" && fail "Without a display the game should not start."
 [[ $(<"$sandbox/log") == "Tunnelbreak cannot run. There is no display to open a window on." ]] ||
     fail "Without a display the game should say why it cannot start, and nothing else."
+LIBGL_DRIVERS_PATH=$sandbox/no-drivers timeout 60 "$game_file" 2>"$sandbox/log" &&
+    fail "Without its graphics driver the game should not start."
+grep -qx "Tunnelbreak cannot run. The graphics driver does not offer OpenGL ES 3 (.*)." "$sandbox/log" &&
+    ! grep -q "X Error" "$sandbox/log" || fail "Without its graphics driver, the game should say so in its own words."
 MESA_GLES_VERSION_OVERRIDE=2.0 timeout 60 "$game_file" 2>"$sandbox/log" && fail "OpenGL ES 2 should not do."
 grep -q "does not offer OpenGL ES 3" "$sandbox/log" || fail "The game should say what the driver lacks."
+timeout 30 xdotool search --sync --name '^Tunnelbreak$' >/dev/null ||
+    fail "On a display, the game should say in a window too why it cannot run."
 
+# The notice holds on to nothing of the game's, so a game started while it is up runs.
 "$game_file" 2>"$sandbox/log" &
 game=$!
 # Accept lies in the open ground of the start screen, so the same click also starts the level.
 repeat_until_event level_start click 270 680
+# Return closes the notice, and the game has no use for it.
+xdotool search --name '^Tunnelbreak$' keydown --window %@ Return
 repeat_until_event level_finish dig
 
 kill -TERM "$game"
