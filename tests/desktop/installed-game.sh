@@ -1,16 +1,19 @@
 #!/usr/bin/env bash
-# installed-game.sh BUILD_FOLDER: installs the game under a fresh prefix, sees it refuse to start without a display,
-# its graphics driver or OpenGL ES 3, starts it in a real window from another folder, wins the first level with the
-# mouse, ends it with SIGTERM and looks for the save; then starts it again, sees a second copy refused, and closes its
-# terminal. Run it under xvfb-run.
+# installed-game.sh BUILD_FOLDER: installs the game in a new home, sees it refuse to start without a display, its
+# graphics driver or OpenGL ES 3, starts it in a real window from another folder, wins the first level with the mouse,
+# ends it with SIGTERM and looks for the save; then starts it again, sees a second copy refused, and closes its
+# terminal; then deletes the save and starts afresh. Run it under xvfb-run.
 set -euo pipefail
 
 build=$1
 sandbox=$(mktemp -d)
 game=
 trap '[[ -z $game ]] || kill -KILL "$game" 2>/dev/null; rm -rf "$sandbox"' EXIT
-export XDG_DATA_HOME=$sandbox/data XDG_CACHE_HOME=$sandbox/cache ALSOFT_DRIVERS=null
-saves=$XDG_DATA_HOME/tunnelbreak
+# A new player's home, where the game is installed as the README says.
+export HOME=$sandbox/home ALSOFT_DRIVERS=null
+unset XDG_DATA_HOME XDG_CACHE_HOME XDG_CONFIG_HOME
+mkdir "$HOME"
+saves=$HOME/.local/share/tunnelbreak
 
 fail() {
     echo "$1" >&2
@@ -45,8 +48,8 @@ dig() {
     xdotool mouseup 1
 }
 
-cmake --install "$build" --prefix "$sandbox/prefix" >/dev/null
-game_file=$sandbox/prefix/bin/tunnelbreak
+cmake --install "$build" --prefix "$HOME/.local" >/dev/null
+game_file=$HOME/.local/bin/tunnelbreak
 cd /
 
 env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR "$game_file" 2>"$sandbox/log" && fail "Without a display the game should not start."
@@ -86,3 +89,14 @@ kill -HUP "$game"
 wait "$game" || fail "The game did not end cleanly when its terminal closed."
 game=
 ! grep -q '^\[error\]' "$sandbox/log" || fail "Errors were logged."
+
+# Deleting the save folder, as the README says, starts the game afresh and takes nothing else with it.
+[[ ! -e $saves/assets && ! -e $saves/generated ]] || fail "The game's data should not be in its save folder."
+rm -r "$saves"
+"$game_file" 2>"$sandbox/log" &
+game=$!
+repeat_until_event level_start click 270 680
+kill -TERM "$game"
+wait "$game" || fail "The game did not end cleanly after a new start."
+game=
+grep -q '"application_version"' "$saves/preferences.json" || fail "The new game was not saved."
