@@ -482,15 +482,19 @@ void PlayForward(Route& route, Trial& trial, const LevelView& view, const NextLe
             Graphics::TakeScreenshot().image.Save(frame);
         return frame.string();
     };
+    std::optional<LevelPlayer::Outcome> outcome;
+    route.stuckBecause = fmt::format("{} legs drawn", kMostLegs);
     for (int leg = 0; leg < kMostLegs; ++leg) {
         const Terrain terrain = Survey(CurrentLevel(), trial.File());
         const auto stroke = next(terrain, feet, leg == 0);
-        if (!stroke)
+        if (!stroke) {
+            route.stuckBecause = fmt::format("no way on from {}", PointText(feet));
             break;
+        }
         strokes.push_back(*stroke);
         route.legs.push_back(stroke->path);
         dug.Begin();
-        const LevelPlayer::Outcome outcome = trial.Continue(strokes);
+        outcome = trial.Continue(strokes);
         route.dug.push_back(dug.End(stroke->path, terrain));
         if (outcome == LevelPlayer::Outcome::Won || outcome == LevelPlayer::Outcome::Lost)
             break;
@@ -508,8 +512,10 @@ void PlayForward(Route& route, Trial& trial, const LevelView& view, const NextLe
                                            [&](Vec2 old) { return glm::distance(old, position) < 0.5f; });
             });
         };
-        if (judgement.stall && !route.stalls.empty() && isSamePlace(route.stalls.back()))
+        if (judgement.stall && !route.stalls.empty() && isSamePlace(route.stalls.back())) {
+            route.stuckBecause = fmt::format("leg {} stalled where leg {} did", leg + 1, route.stalls.back().leg);
             break;
+        }
         route.inAir += judgement.inAir;
         if (judgement.stall) {
             judgement.stall->frame = frameOf(leg + 1);
@@ -527,8 +533,14 @@ void PlayForward(Route& route, Trial& trial, const LevelView& view, const NextLe
             if (std::ranges::none_of(left, [&](const Left& earlier) { return earlier.left.prisoner == now.prisoner; }))
                 left.push_back({now, leg + 1, frameOf(leg + 1)});
         feet = judgement.front;
-        if (!trial.Obstacle().empty() || Members().empty())
+        if (!trial.Obstacle().empty()) {
+            route.stuckBecause = fmt::format("leg {} could not be drawn: {}", leg + 1, trial.Obstacle());
             break;
+        }
+        if (Members().empty()) {
+            route.stuckBecause = "nobody left on the way";
+            break;
+        }
     }
     // Those who still stand where the others left them were left for good, one stall for each leg that left them.
     std::erase_if(left, [&](const Left& one) { return !isAt(one.left.prisoner, one.left.position); });
@@ -552,6 +564,12 @@ void PlayForward(Route& route, Trial& trial, const LevelView& view, const NextLe
         if (std::ranges::none_of(route.stalls, [&](const Stall& stall) { return stall.frame == frame.string(); }))
             std::filesystem::remove(frame);
     route.isWonByAll = trial.IsWonByAll();
+    route.end = route.isWonByAll                        ? Route::End::WonByAll
+                : outcome == LevelPlayer::Outcome::Won  ? Route::End::Won
+                : outcome == LevelPlayer::Outcome::Lost ? Route::End::Lost
+                                                        : Route::End::Stuck;
+    if (route.end != Route::End::Stuck)
+        route.stuckBecause.clear();
     route.drifts = trial.Drifts();
     route.summary = trial.Summary();
 }
@@ -676,6 +694,8 @@ std::string Route::ToText() const
     nlohmann::json data{{"seed", seed},
                         {"foundWay", foundWay},
                         {"isWonByAll", isWonByAll},
+                        {"end", static_cast<int>(end)},
+                        {"stuckBecause", stuckBecause},
                         {"drifts", drifts},
                         {"inAir", inAir},
                         {"summary", summary},
@@ -711,6 +731,8 @@ Route Route::FromText(const std::string& text)
     Route route{.seed = data["seed"],
                 .foundWay = data["foundWay"],
                 .isWonByAll = data["isWonByAll"],
+                .end = static_cast<End>(data["end"].get<int>()),
+                .stuckBecause = data["stuckBecause"],
                 .aims = data["aims"],
                 .drifts = data["drifts"],
                 .inAir = data["inAir"],

@@ -30,6 +30,11 @@ struct Route {
     /// False when the player saw no way from the cell to the car.
     bool foundWay = false;
     bool isWonByAll = false;
+    /// How a route that found a way ended.
+    enum class End { WonByAll, Won, Lost, Stuck };
+    End end = End::Stuck;
+    /// Why a route that was neither won nor lost stopped short of the car.
+    std::string stuckBecause;
     /// The strokes as aimed...
     std::vector<std::vector<platform::Vec2>> legs;
     /// What each leg went for.
@@ -54,8 +59,8 @@ struct ExploreOptions {
     std::filesystem::path frames;
 };
 
-/// Plays one route through the level, planned from its file without the solution. Starts the game, so it has to
-/// be a job of its own.
+/// Plays one route through the level, planned from its file without the solution; the seed draws the player. Starts
+/// the game, so it has to be a job of its own.
 Route ExploreRoute(const std::filesystem::path& level, int seed, const ExploreOptions& options = {});
 
 /// Plays the strokes forward, one after another, each once the prisoners have stopped, and looks for stalls as

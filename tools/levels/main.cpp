@@ -32,6 +32,8 @@ struct Options {
     int routes = 0;
     /// Plays only this route of each level.
     std::optional<int> route;
+    /// The first of the routes' seeds, so that other players than the usual ones can be drawn.
+    int firstSeed = 0;
 };
 
 /// A folder stands for the level files in it.
@@ -154,14 +156,18 @@ std::vector<std::vector<Route>> Explore(const Options& options, const fs::path& 
 {
     std::vector<Job> jobs;
     std::vector<size_t> levelOf;
+    std::vector<int> seeds;
+    for (int route = 0; route < options.routes; ++route)
+        seeds.push_back(options.firstSeed + route);
+    if (options.route)
+        seeds = {*options.route};
     for (size_t level = 0; level < options.levels.size(); ++level)
-        for (int seed = 0; seed < options.routes; ++seed)
-            if (!options.route || *options.route == seed) {
-                jobs.push_back([path = options.levels[level], seed, frames] {
-                    return JobResult{true, ExploreRoute(path, seed, {.frames = frames}).ToText()};
-                });
-                levelOf.push_back(level);
-            }
+        for (const int seed : seeds) {
+            jobs.push_back([path = options.levels[level], seed, frames] {
+                return JobResult{true, ExploreRoute(path, seed, {.frames = frames}).ToText()};
+            });
+            levelOf.push_back(level);
+        }
     const std::vector<JobResult> results = RunJobs(jobs, options.parallel);
     std::vector<std::vector<Route>> routes(options.levels.size());
     for (size_t job = 0; job < results.size(); ++job) {
@@ -175,6 +181,13 @@ std::vector<std::vector<Route>> Explore(const Options& options, const fs::path& 
     return routes;
 }
 
+/// How the routes that found a way ended, counted by `Route::End`.
+std::string EndsText(const std::array<int, 4>& ends)
+{
+    return fmt::format("{} won by everyone, {} won without everyone, {} lost, {} stuck short of the car", ends[0],
+                       ends[1], ends[2], ends[3]);
+}
+
 /// Plays each level as players who have not seen its solution, and tells where their prisoners stall.
 bool ExploreLevels(const Options& options)
 {
@@ -186,6 +199,8 @@ bool ExploreLevels(const Options& options)
     size_t legs = 0;
     size_t routes = 0;
     int inAir = 0;
+    std::array<int, 4> ends{};
+    size_t played = 0;
     float routeSeconds = 0;
     std::vector<float> drifts;
     std::vector<std::string> noWay;
@@ -194,7 +209,8 @@ bool ExploreLevels(const Options& options)
         size_t levelStalls = 0;
         size_t levelLegs = 0;
         int ways = 0;
-        int wins = 0;
+        std::array<int, 4> levelEnds{};
+        std::vector<std::string> stuck;
         std::vector<float> levelDrifts;
         for (const Route& route : explored[level]) {
             for (const Stall& stall : route.stalls)
@@ -205,7 +221,11 @@ bool ExploreLevels(const Options& options)
                 fmt::print("{}  route {}: {} legs ({}), {}; {:.1f} s\n", name, route.seed, route.legs.size(),
                            fmt::join(route.aims, ", "), route.summary, route.seconds);
             ways += route.foundWay;
-            wins += route.isWonByAll;
+            if (route.foundWay) {
+                ++levelEnds.at(static_cast<size_t>(route.end));
+                if (route.end == Route::End::Stuck)
+                    stuck.push_back(fmt::format("route {} {}", route.seed, route.stuckBecause));
+            }
             levelStalls += route.stalls.size();
             levelLegs += route.legs.size();
             inAir += route.inAir;
@@ -217,14 +237,18 @@ bool ExploreLevels(const Options& options)
         routes += explored[level].size();
         if (ways == 0 && !explored[level].empty())
             noWay.push_back(name);
+        played += ways > 0;
+        for (size_t end = 0; end < ends.size(); ++end)
+            ends[end] += levelEnds[end];
         fmt::print("{}  {}\n", name,
                    ways == 0
                        ? "no way found"
-                       : fmt::format("{} stall(s) in {} legs; {} of {} routes found a way, {} won by all; "
+                       : fmt::format("{} stall(s) in {} legs; {} of {} routes found a way: {}; "
                                      "ground moved under the finger {:.2f} at the 90th percentile, {:.2f} "
-                                     "at worst",
-                                     levelStalls, levelLegs, ways, explored[level].size(), wins,
-                                     Percentile(levelDrifts, 0.9f), levelDrifts.empty() ? 0.0f : levelDrifts.back()));
+                                     "at worst{}{}",
+                                     levelStalls, levelLegs, ways, explored[level].size(), EndsText(levelEnds),
+                                     Percentile(levelDrifts, 0.9f), levelDrifts.empty() ? 0.0f : levelDrifts.back(),
+                                     stuck.empty() ? "" : "; stuck: ", fmt::join(stuck, "; ")));
         stalls += levelStalls;
         legs += levelLegs;
     }
@@ -236,7 +260,10 @@ bool ExploreLevels(const Options& options)
     fmt::print("no way found in {} level(s){}{}\n", noWay.size(), noWay.empty() ? "" : ": ", fmt::join(noWay, " "));
     fmt::print("{:.0f} s in all; {:.1f} s of one process a route, {:.1f} s a level\n", seconds,
                routeSeconds / std::max<size_t>(routes, 1), routeSeconds / std::max<size_t>(explored.size(), 1));
-    fmt::print("{} stalls in {} legs over {} levels\n", stalls, legs, explored.size());
+    fmt::print("{} routes found a way in {} of {} levels: {}\n", ends[0] + ends[1] + ends[2] + ends[3], played,
+               explored.size(), EndsText(ends));
+    fmt::print("{} stalls in {} legs over {} levels ({:.2f} in 100 legs)\n", stalls, legs, explored.size(),
+               100.0 * static_cast<double>(stalls) / static_cast<double>(std::max<size_t>(legs, 1)));
     return stalls == 0 && inAir == 0;
 }
 
@@ -348,6 +375,8 @@ int main(int argc, char** argv)
     explore->add_option("-n,--routes", options.routes, "Routes a level")->check(CLI::PositiveNumber);
     explore->add_flag("-v,--verbose", options.isVerbose, "Also tell how each route ended");
     explore->add_option("--route", options.route, "Plays only this route of each level, to see it again");
+    explore->add_option("--seed", options.firstSeed, "The seed of the first route; the others follow it")
+        ->capture_default_str();
     explore->add_option("-o,--output", options.output, "The folder for a picture of each stall")->capture_default_str();
     CLI::App* measure = addCommand("measure", "Measures how the solutions fare when drawn on the glass");
     CLI::App* draw = addCommand("draw", "Draws each level with its solution and the prisoners' paths");
@@ -373,8 +402,6 @@ int main(int argc, char** argv)
             options.routes = kRoutes;
         if (options.output.empty())
             options.output = "explore-frames";
-        if (options.route)
-            options.routes = std::max(options.routes, *options.route + 1);
     }
 
     try {
