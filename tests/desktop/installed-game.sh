@@ -76,7 +76,7 @@ repeat_until_event level_finish dig
 kill -TERM "$game"
 wait "$game" || fail "The game did not end cleanly."
 game=
-grep -q '"current_level": 2' "$saves/preferences.json" || fail "The win was not saved."
+grep -qE '"current_level": ?2([^0-9]|$)' "$saves/preferences.json" || fail "The win was not saved."
 ! grep -q '^\[error\]' "$sandbox/log" || fail "Errors were logged."
 
 # Closing the terminal ends the game as SIGTERM does, not with the signal's own death.
