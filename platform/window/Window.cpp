@@ -120,9 +120,15 @@ private:
         list_.PostponeSlowTextures();
         // Smooth edges are a luxury, and the first thing to go on a machine that cannot hold the frame rate. The flat
         // pictures of start-up gain nothing by them, and show sooner without.
+        // A software rasteriser pays for every sample as for a pixel, so it smooths only when asked to.
         hasShownDepth_ = hasShownDepth_ || HasDepth(list_);
-        const bool canAffordSmoothing = Application::Display().antiAliasing > 0 || !pacer_.IsStruggling();
+        const bool canAffordSmoothing =
+            Application::Display().antiAliasing > 0 || (!device_.IsSoftware() && !pacer_.IsStruggling());
+        // The picture is finished while the next frame is worked out, and shown when that one is presented. The first
+        // is shown at once, so that the window never waits for a second frame to show anything.
         device_.Present(list_, view_, hasShownDepth_ && canAffordSmoothing);
+        if (!std::exchange(hasPresented_, true))
+            device_.Show();
     }
 
     void Measure()
@@ -219,6 +225,7 @@ private:
     Rect view_;
     int verticalSync_ = -1;
     bool hasShownDepth_ = false;
+    bool hasPresented_ = false;
 };
 
 } // namespace

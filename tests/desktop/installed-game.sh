@@ -64,8 +64,10 @@ grep -q "does not offer OpenGL ES 3" "$sandbox/log" || fail "The game should say
 timeout 30 xdotool search --sync --name '^Tunnelbreak$' >/dev/null ||
     fail "On a display, the game should say in a window too why it cannot run."
 
-# The notice holds on to nothing of the game's, so a game started while it is up runs.
-"$game_file" 2>"$sandbox/log" &
+# The notice holds on to nothing of the game's, so a game started while it is up runs. Its sound device cannot be
+# opened, and the terminal tells that in the game's words alone.
+printf '[alsa]\ndevice = no-such-device\n' >"$sandbox/alsoft.conf"
+ALSOFT_DRIVERS=alsa ALSOFT_CONF=$sandbox/alsoft.conf "$game_file" 2>"$sandbox/log" &
 game=$!
 # Accept lies in the open ground of the start screen, so the same click also starts the level.
 repeat_until_event level_start click 270 680
@@ -77,7 +79,8 @@ kill -TERM "$game"
 wait "$game" || fail "The game did not end cleanly."
 game=
 grep -qE '"current_level": ?2([^0-9]|$)' "$saves/preferences.json" || fail "The win was not saved."
-! grep -q '^\[error\]' "$sandbox/log" || fail "Errors were logged."
+[[ $(<"$sandbox/log") == "[warning] There is no sound device; playing without sound." ]] ||
+    fail "A game without sound should say so, and nothing else."
 
 # Closing the terminal ends the game as SIGTERM does, not with the signal's own death.
 "$game_file" 2>"$sandbox/log" &
