@@ -4,11 +4,13 @@
 #include "platform/render/Graphics.h"
 #include "platform/render/Snapshot.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/render/gl/Device.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/storage/DataNode.h"
 #include "platform/window/Letterbox.h"
 #include "tests/support/Frames.h"
 
+#include <GLES3/gl3.h>
 #include <gtest/gtest.h>
 
 using namespace platform;
@@ -260,6 +262,30 @@ TEST_F(Rendering, OverlayIsInPixelsAndHonoursItsClip)
     EXPECT_TRUE(Shows(image.At(11, 121), Color::White()));
     EXPECT_TRUE(Shows(image.At(8, 121), Color::Black()));
     EXPECT_TRUE(Shows(image.At(11, 118), Color::Black()));
+}
+
+/// The window is painted straight into: the view's clears and clips stay inside it, and the bars around it are painted.
+TEST_F(Rendering, APresentedViewKeepsToItsPlaceInTheWindow)
+{
+    DrawList list;
+    const Rect view{6, 8, 24, 48};
+    list.BeginPass({}, std::nullopt);
+    list.AddQuad({.clip = Rect{4, 0, 8, 48}}, {{{{-1, 1, 0}}, {{1, 1, 0}}, {{1, -1, 0}}, {{-1, -1, 0}}}});
+    gl::Device& device = gl::Device::Current();
+    device.Present(list, view, false);
+    // Until it is shown, the picture waits in the window's back buffer.
+    const auto at = [](int x, int y) {
+        Color32 pixel;
+        glReadPixels(x, y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, &pixel);
+        return pixel;
+    };
+    const Color bars = Color::Hex(0x1d1830);
+    EXPECT_TRUE(Shows(at(16, 18), Color::White()));
+    EXPECT_TRUE(Shows(at(8, 18), Color::Black()));
+    EXPECT_TRUE(Shows(at(20, 18), Color::Black()));
+    for (const glm::ivec2 outside : {glm::ivec2{2, 30}, {15, 4}, {33, 30}, {15, 60}})
+        EXPECT_TRUE(Shows(at(outside.x, outside.y), bars)) << outside.x << ", " << outside.y;
+    device.Show();
 }
 
 TEST(Images, SurviveEncodingAndRefuseWhatIsNoImage)
