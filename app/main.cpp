@@ -1,13 +1,19 @@
 #include "content/Install.h"
 #include "platform/device/Application.h"
 #include "platform/storage/Files.h"
+#include "platform/storage/Preferences.h"
 #include "platform/window/Window.h"
 
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <fcntl.h>
 #include <optional>
+#include <spawn.h>
 #include <string>
 #include <string_view>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -24,6 +30,29 @@ Escape twice or close the window to quit. The game is saved when you quit or
 minimise it, in ~/.local/share/tunnelbreak (or $XDG_DATA_HOME/tunnelbreak):
 delete that folder to start again. TUNNELBREAK_DEBUG=1 turns on the debug log.
 )";
+
+/// Some launchers start the game with standard input, output or error closed; the first files that it opened would
+/// take their numbers, and what it prints would go into them.
+void OpenClosedStandardStreams()
+{
+    for (const int stream : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO})
+        if (::fcntl(stream, F_GETFD) == -1 && errno == EBADF)
+            ::open("/dev/null", stream == STDIN_FILENO ? O_RDONLY : O_WRONLY); // The lowest free number: this one.
+}
+
+/// What the program started afresh to show a notice for a running game is given, as that game's display and threads
+/// cannot be taken into a copy of its process.
+constexpr std::string_view kNoticeArgument = "--notice";
+
+/// Tells the player, once, that the game cannot be saved; standard error has had it from the log.
+void TellCannotSave(const std::string& message)
+{
+    std::string words[] = {"tunnelbreak", std::string(kNoticeArgument), message};
+    char* arguments[] = {words[0].data(), words[1].data(), words[2].data(), nullptr};
+    // The notice belongs to a process of its own, so this one ends as soon as it is shown.
+    if (pid_t notice = 0; ::posix_spawn(&notice, "/proc/self/exe", nullptr, nullptr, arguments, environ) == 0)
+        ::waitpid(notice, nullptr, 0);
+}
 
 /// The exit status for a command line that asks for something other than the game, after answering it.
 std::optional<int> Answer(int count, char** arguments)
@@ -74,6 +103,11 @@ int Refuse(const platform::Files::FolderLock& lock)
 
 int main(int count, char** arguments)
 {
+    OpenClosedStandardStreams();
+    if (count == 3 && arguments[1] == kNoticeArgument) {
+        platform::Window::ShowNotice(kTitle, arguments[2]);
+        return 0;
+    }
     if (const std::optional<int> status = Answer(count, arguments))
         return *status;
     // A log written to a pipe whose reader has gone is no reason to end without saving.
@@ -83,6 +117,7 @@ int main(int count, char** arguments)
 
     if (const platform::Files::FolderLock lock = platform::Files::LockDataFolder(); !lock)
         return Refuse(lock);
+    platform::Preferences::OnCannotSave.Subscribe(&TellCannotSave);
     return platform::Window::Run({.title = kTitle, .icon = "application/icon.svg"}, [isHangUpIgnored] {
         if (!isHangUpIgnored)
             std::signal(SIGHUP, HangUp);

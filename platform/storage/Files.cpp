@@ -1,6 +1,7 @@
 #include "platform/storage/Files.h"
 
 #include "platform/core/Log.h"
+#include "platform/storage/HeldFolder.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -25,6 +26,8 @@ using File = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
 
 std::mutex folderMutex;
 fs::path chosenDataFolder;
+/// Never destroyed: the lock is held until the process has ended, and statics may save as they die.
+std::shared_ptr<const HeldFolder>& lockedFolder = *new std::shared_ptr<const HeldFolder>;
 
 fs::path UserFolder(const char* variable, const char* underHome)
 {
@@ -46,41 +49,6 @@ fs::path FindShareFolder()
     return program;
 }
 
-void Check(bool succeeded, const fs::path& file)
-{
-    if (!succeeded)
-        throw std::system_error(errno, std::generic_category(), file.string());
-}
-
-void SyncFolder(const fs::path& folder)
-{
-    const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (descriptor < 0)
-        return;
-    ::fsync(descriptor);
-    ::close(descriptor);
-}
-
-/// Gives `file` a second name without a moment in which either is missing or partial.
-std::error_code KeepCopy(const fs::path& file, const fs::path& copy)
-{
-    const fs::path temporary = copy.string() + ".tmp";
-    std::error_code error;
-    fs::remove(temporary, error);
-    fs::create_hard_link(file, temporary, error);
-    if (error) {
-        error.clear();
-        fs::copy_file(file, temporary, error);
-    }
-    if (!error)
-        fs::rename(temporary, copy, error);
-    if (error) {
-        std::error_code ignored;
-        fs::remove(temporary, ignored);
-    }
-    return error;
-}
-
 } // namespace
 
 fs::path Files::DataFolder()
@@ -99,37 +67,71 @@ Files::FolderLock Files::LockDataFolder()
 {
     using Outcome = FolderLock::Outcome;
     const fs::path folder = DataFolder();
-    std::error_code folderError;
-    fs::create_directories(folder, folderError);
-    const fs::path file = folder / "lock";
-    // Whatever stands in the lock file's place, opening it must not wait.
-    constexpr int kFlags = O_CLOEXEC | O_NONBLOCK | O_NOCTTY;
-    int descriptor = ::open(file.c_str(), O_RDWR | O_CREAT | kFlags, 0644);
-    const bool isWritable = descriptor >= 0;
-    if (!isWritable) {
-        const std::string cause = folderError ? folderError.message() : std::strerror(errno);
-        // Taking the lock needs no write access, so a lock file of another user's, or on a read-only disk, serves.
-        descriptor = ::open(file.c_str(), O_RDONLY | kFlags);
-        if (descriptor < 0 && (errno == ENOENT || errno == ENOTDIR)) {
-            FolderLock lock{Outcome::Unwritable, fmt::format("{} cannot be written ({})", folder.string(), cause)};
-            Log::Warning("{}; the game plays on without a lock and saves nothing there", lock.problem);
-            return lock;
-        }
-        if (descriptor < 0)
-            return {Outcome::Failed, fmt::format("{} cannot be opened ({})", file.string(), std::strerror(errno))};
+    std::shared_ptr<const HeldFolder> held;
+    try {
+        held = std::make_shared<const HeldFolder>(folder, true);
+    } catch (const std::system_error& error) {
+        const int cause = error.code().value();
+        if (cause != ENOENT && cause != ENOTDIR)
+            return {Outcome::Failed, fmt::format("{} cannot be opened ({})", folder.string(), std::strerror(cause))};
+        // Where there is no folder, nothing can be written, and so nothing spoilt.
+        FolderLock lock{Outcome::Unlocked,
+                        fmt::format("{} cannot be written ({})", folder.string(), std::strerror(cause))};
+        Log::Warning("{}; the game plays on without a lock and saves nothing there", lock.problem);
+        return lock;
     }
-    // The kernel lets go of the lock however the process ends, so a killed game never leaves its folder locked.
-    if (::flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
+
+    // The kernel lets go of the locks however the process ends, so a killed game never leaves its folder locked.
+    // Locking the folder needs no write access and cannot be undone by anything put in it.
+    const bool isFolderLocked = ::flock(held->Descriptor(), LOCK_EX | LOCK_NB) == 0;
+    if (!isFolderLocked && errno == EWOULDBLOCK)
+        return {Outcome::Busy, fmt::format("another game is using {}", folder.string())};
+
+    // The lock file too, for earlier versions, which lock only that. Opening it must not wait, whatever stands in its
+    // place, nor follow a link to make a file elsewhere; a lock file of another user's, or on a read-only disk, is
+    // locked all the same.
+    const fs::path file = folder / "lock";
+    constexpr int kFlags = O_NONBLOCK | O_NOCTTY | O_NOFOLLOW;
+    int descriptor = held->Open("lock", O_RDWR | O_CREAT | kFlags, 0644);
+    const bool isWritable = descriptor >= 0;
+    const int openError = errno;
+    if (!isWritable)
+        descriptor = held->Open("lock", O_RDONLY | kFlags);
+    if (descriptor >= 0 && ::flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
         const int error = errno;
         ::close(descriptor);
+        descriptor = -1;
         if (error == EWOULDBLOCK)
             return {Outcome::Busy, fmt::format("another game is using {}", folder.string())};
-        return {Outcome::Failed, fmt::format("{} cannot be locked ({})", file.string(), std::strerror(error))};
+        if (!isFolderLocked)
+            return {Outcome::Failed, fmt::format("{} cannot be locked ({})", file.string(), std::strerror(error))};
     }
-    const std::string process = std::to_string(::getpid()) + "\n";
-    if (isWritable && ::ftruncate(descriptor, 0) == 0) [[maybe_unused]]
-        const ssize_t written = ::write(descriptor, process.data(), process.size());
-    return {Outcome::Held, {}}; // The descriptor stays open for as long as the process runs.
+    if (descriptor < 0 && !isFolderLocked) {
+        if (openError != ENOENT && openError != ENOTDIR && openError != ELOOP)
+            return {Outcome::Failed, fmt::format("{} cannot be opened ({})", file.string(), std::strerror(openError))};
+        const bool canSave = ::faccessat(held->Descriptor(), ".", W_OK, AT_EACCESS) == 0;
+        FolderLock lock{Outcome::Unlocked, fmt::format("{} cannot be locked, nor can {} ({})", folder.string(),
+                                                       file.filename().string(), std::strerror(openError))};
+        if (canSave)
+            Log::Warning("{}; the game plays on without a lock, saving there as usual", lock.problem);
+        else
+            Log::Warning("{}; the game plays on without a lock and saves nothing there", lock.problem);
+        return lock;
+    }
+    if (isWritable && descriptor >= 0 && ::ftruncate(descriptor, 0) == 0) {
+        const std::string process = std::to_string(::getpid()) + "\n";
+        [[maybe_unused]] const ssize_t written = ::write(descriptor, process.data(), process.size());
+    }
+    // The descriptors stay open for as long as the process runs.
+    const std::lock_guard lock(folderMutex);
+    lockedFolder = std::move(held);
+    return {Outcome::Held, {}};
+}
+
+std::shared_ptr<const HeldFolder> Files::LockedDataFolder()
+{
+    const std::lock_guard lock(folderMutex);
+    return lockedFolder;
 }
 
 fs::path Files::CacheFolder()
@@ -160,9 +162,13 @@ std::vector<std::string> Files::ListAssets(const fs::path& folder, std::string_v
 
 std::optional<std::string> Files::Read(const fs::path& path, std::size_t largest)
 {
-    // Without blocking, so that a named pipe in a file's place cannot stop whoever reads it; and only a file, since
-    // a pipe or a device is no file that anything wrote.
-    const int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    // Without blocking, so that a named pipe in a file's place cannot stop whoever reads it.
+    return ReadOpened(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC), largest);
+}
+
+std::optional<std::string> Files::ReadOpened(int descriptor, std::size_t largest)
+{
+    // Only a file: a pipe or a device is no file that anything wrote.
     if (descriptor < 0)
         return std::nullopt;
     struct stat kind {};
@@ -185,26 +191,10 @@ std::optional<std::string> Files::Read(const fs::path& path, std::size_t largest
     return std::ferror(file.get()) ? std::nullopt : std::optional(std::move(bytes));
 }
 
-std::error_code Files::WriteAtomically(const fs::path& path, std::string_view bytes, const fs::path& previous)
+void Files::WriteAtomically(const fs::path& path, std::string_view bytes)
 {
-    const fs::path folder = fs::absolute(path).parent_path();
-    const fs::path temporary = path.string() + ".tmp";
-    fs::create_directories(folder);
-    std::error_code previousError;
-    try {
-        const File file(std::fopen(temporary.c_str(), "wbe"), std::fclose);
-        Check(file != nullptr, temporary);
-        Check(bytes.empty() || std::fwrite(bytes.data(), bytes.size(), 1, file.get()) == 1, temporary);
-        Check(std::fflush(file.get()) == 0 && ::fsync(::fileno(file.get())) == 0, temporary);
-        if (!previous.empty() && fs::exists(path))
-            previousError = KeepCopy(path, previous);
-        fs::rename(temporary, path);
-    } catch (...) {
-        ::unlink(temporary.c_str());
-        throw;
-    }
-    SyncFolder(folder);
-    return previousError;
+    const fs::path file = fs::absolute(path);
+    HeldFolder(file.parent_path(), true).WriteAtomically(file.filename(), bytes);
 }
 
 } // namespace platform

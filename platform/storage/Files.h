@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -9,6 +10,8 @@
 #include <vector>
 
 namespace platform {
+
+class HeldFolder;
 
 /// Where things are, and whole-file reading and writing. Any thread.
 class Files {
@@ -21,9 +24,9 @@ public:
         enum class Outcome {
             /// This process is the folder's one user until it ends.
             Held,
-            /// Neither a lock nor anything else can be written there, so nothing can be spoilt: the game goes on
-            /// without the lock, which has been said once as a warning.
-            Unwritable,
+            /// The folder cannot be locked, and the game goes on without it: `problem` says why and whether it can save
+            /// there, and has been said once as a warning.
+            Unlocked,
             /// Another process holds the folder.
             Busy,
             /// Anything else; `problem` names the cause.
@@ -34,12 +37,15 @@ public:
         /// What stands in the way, as a sentence without its full stop; empty when held.
         std::string problem;
 
-        explicit operator bool() const { return outcome == Outcome::Held || outcome == Outcome::Unwritable; }
+        explicit operator bool() const { return outcome == Outcome::Held || outcome == Outcome::Unlocked; }
     };
 
     /// Makes this process the one user of the data folder until it ends, as two games writing one saved game would
-    /// spoil it. A lock file that cannot be written, such as one that another user made, is locked all the same.
+    /// spoil it. The folder itself is locked, and held open for `LockedDataFolder`; so is the file `lock` in it, which
+    /// earlier versions lock, when it can be opened at all.
     static FolderLock LockDataFolder();
+    /// The folder that `LockDataFolder` holds, wherever it is now; null before, or where it could not hold one.
+    static std::shared_ptr<const HeldFolder> LockedDataFolder();
     /// For what may be deleted at any time.
     static std::filesystem::path CacheFolder();
 
@@ -52,11 +58,11 @@ public:
     /// Nothing when the file cannot be read, holds more than `largest` bytes, or is no regular file (a directory, a
     /// named pipe, a device); a link is followed. Never waits for a writer.
     static std::optional<std::string> Read(const std::filesystem::path& file, std::size_t largest = SIZE_MAX);
+    /// The same for a file opened with O_NONBLOCK, which this closes; nothing for a descriptor below 0.
+    static std::optional<std::string> ReadOpened(int descriptor, std::size_t largest = SIZE_MAX);
     /// Writes a temporary file, syncs it and renames it, making folders as needed, so that the file is always whole.
-    /// Throws `std::system_error`. With `previous`, the replaced file is kept under that name; a failure to keep it
-    /// does not stop the write, and is what this returns.
-    static std::error_code WriteAtomically(const std::filesystem::path& file, std::string_view bytes,
-                                           const std::filesystem::path& previous = {});
+    /// Throws `std::system_error`.
+    static void WriteAtomically(const std::filesystem::path& file, std::string_view bytes);
 };
 
 } // namespace platform

@@ -78,7 +78,7 @@ repeat_until_event level_finish dig
 kill -TERM "$game"
 wait "$game" || fail "The game did not end cleanly."
 game=
-grep -q '"current_level": 2' "$saves/preferences.json" || fail "The win was not saved."
+grep -qE '"current_level": ?2([^0-9]|$)' "$saves/preferences.json" || fail "The win was not saved."
 [[ $(<"$sandbox/log") == "[warning] There is no sound device; playing without sound." ]] ||
     fail "A game without sound should say so, and nothing else."
 

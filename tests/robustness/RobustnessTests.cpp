@@ -1,4 +1,5 @@
 #include "platform/core/Random.h"
+#include "platform/storage/Preferences.h"
 #include "tests/support/PlaytestProcess.h"
 #include "tests/support/Sources.h"
 
@@ -114,7 +115,8 @@ void Write(const std::filesystem::path& file, const std::string& text)
 
 const Spoiler kSpoilers[] = {
     {"LinkToAnEndlessDevice", [](const auto& file) { std::filesystem::create_symlink("/dev/zero", file); }},
-    {"LargerThanAnyStore", [](const auto& file) { Write(file, "{\"a\": \"" + std::string(20 << 20, 'x') + "\"}"); }},
+    {"LargerThanAnyStore",
+     [](const auto& file) { Write(file, "{\"a\": \"" + std::string(2 * Preferences::kLargestFile, 'x') + "\"}"); }},
     {"EmptyObject", [](const auto& file) { Write(file, "{}"); }},
     {"NoValueOfAKindThatIsKept",
      [](const auto& file) { Write(file, R"({"current_level": true, "a": null, "b": [1], "c": {"d": 2}})"); }},
@@ -152,6 +154,63 @@ TEST(EmptySave, WithNothingBehindItIsANewGame)
     EXPECT_FALSE(OpenAndClose().contains("current_level"));
     EXPECT_TRUE(StoredGame().contains("application_version"));
 }
+
+/// `store` with each of its numbers changed.
+JsonValue WithNumbers(JsonValue store, const std::function<JsonValue(const JsonValue&)>& change)
+{
+    for (auto& [key, value] : store.items())
+        if (value.is_number())
+            value = change(value);
+    return store;
+}
+
+struct Useless {
+    const char* name;
+    /// What the current file becomes, made from the saved game.
+    std::function<JsonValue(const JsonValue&)> make;
+    /// Whether it is set aside, rather than read as it was meant.
+    bool isSetAside;
+};
+
+const Useless kUseless[] = {
+    {"OnlyAKeyOfAnotherProgram",
+     [](const JsonValue&) {
+         return JsonValue{{"foo", 1}};
+     },
+     true},
+    {"EveryNumberAsText",
+     [](const JsonValue& store) { return WithNumbers(store, [](const JsonValue& number) { return number.dump(); }); },
+     false},
+    {"EveryIntegerAsAFloat",
+     [](const JsonValue& store) {
+         return WithNumbers(store, [](const JsonValue& number) { return JsonValue(number.get<double>()); });
+     },
+     false},
+};
+
+class UselessSave : public testing::TestWithParam<Useless> {};
+
+TEST_P(UselessSave, CostsNothingOfTheGameBehindIt)
+{
+    const int level = PlayAndSave()["current_level"];
+    PlaytestProcess().Do("hide"); // Saves again, so that the previous copy is this game too.
+    Write(StoreFile(), GetParam().make(StoredGame()).dump());
+    {
+        PlaytestProcess game;
+        game.Do("win");
+        const std::vector<std::string> errors = game.Do("errors")["errors"];
+        ASSERT_EQ(errors.size(), GetParam().isSetAside ? 1u : 0u) << testing::PrintToString(errors);
+        if (GetParam().isSetAside) {
+            EXPECT_NE(errors[0].find("set aside"), std::string::npos) << errors[0];
+        }
+    }
+    EXPECT_EQ(StoredGame()["current_level"], level + 1);
+    EXPECT_EQ(std::filesystem::exists(StoreFile().string() + ".damaged-1"), GetParam().isSetAside);
+    PlaytestProcess().Do("win");
+    EXPECT_EQ(StoredGame()["current_level"], level + 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(, UselessSave, testing::ValuesIn(kUseless), [](const auto& info) { return info.param.name; });
 
 TEST(Save, APreviousCopyThatCannotBeKeptStopsNoSave)
 {
@@ -219,6 +278,39 @@ TEST(LargeSave, OfAHundredThousandKeysReachesTheStartScreenAndKeepsThemAll)
     EXPECT_EQ(saved["other_99999"], 99'999);
 }
 
+/// The integer stored under `key` in the text of a store, however it is laid out; 0 where there is none.
+int StoredInteger(const std::string& store, const std::string& key)
+{
+    const std::size_t at = store.find('"' + key + "\":");
+    return at == std::string::npos ? 0 : std::atoi(store.c_str() + at + key.size() + 3);
+}
+
+TEST(LargeSave, ThatTheGameWritesItReadsBackWhole)
+{
+    // 1.2 million short keys: laid out compact, the file is within what the game reads; indented, it is not.
+    std::string store = PlayAndSave().dump();
+    const int level = StoredInteger(store, "current_level");
+    store.pop_back();
+    for (int key = 0; key < 1'200'000; ++key)
+        store += fmt::format(",\"{:07x}\":{}", key, key % 10);
+    store += '}';
+    ASSERT_LT(store.size(), Preferences::kLargestFile);
+    Write(StoreFile(), store);
+
+    for (int run = 1; run <= 2; ++run) {
+        SCOPED_TRACE(run);
+        PlaytestProcess game;
+        game.Do("until screen Start");
+        game.Do("win");
+        game.Do("hide");
+        const std::string saved = Files::Read(StoreFile()).value_or("");
+        EXPECT_LE(saved.size(), Preferences::kLargestFile);
+        EXPECT_EQ(StoredInteger(saved, "current_level"), level + run);
+        EXPECT_EQ(StoredInteger(saved, fmt::format("{:07x}", 1'199'999)), 1'199'999 % 10);
+    }
+    EXPECT_FALSE(std::filesystem::exists(StoreFile().string() + ".damaged-1"));
+}
+
 std::filesystem::path Program(const char* name)
 {
     return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / name;
@@ -266,6 +358,18 @@ constexpr const char* kNoOtherUser =
     "Runs the game as the user nobody, which needs root, setpriv and that user: to root, "
     "every folder is writable and every file readable";
 
+/// How often `part` is in `text`.
+int CountOf(const std::string& text, const std::string& part)
+{
+    int count = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size()))
+        ++count;
+    return count;
+}
+
+/// What the game says, once, where it cannot save.
+constexpr const char* kCannotSave = "progress made from now on is lost when the game quits";
+
 struct ForeignFolder {
     const char* name;
     /// Makes the saved game in the folder another user's, as that user would find it.
@@ -284,11 +388,18 @@ const ForeignFolder kForeignFolders[] = {
          ASSERT_EQ(lchown((folder / "lock").c_str(), 0, 0), 0);
      },
      true},
+    {"UnreadableLockFileOfRoot",
+     [](const auto& folder) {
+         GiveToAnotherUser(folder);
+         ASSERT_EQ(lchown((folder / "lock").c_str(), 0, 0), 0);
+         ASSERT_EQ(chmod((folder / "lock").c_str(), 0600), 0);
+     },
+     true},
 };
 
 class ForeignFolderTest : public testing::TestWithParam<ForeignFolder> {};
 
-TEST_P(ForeignFolderTest, TheGamePlaysOnAndStillRefusesASecondCopyWhereItCanLock)
+TEST_P(ForeignFolderTest, TheGamePlaysOnAndRefusesASecondCopy)
 {
     const std::string asAnotherUser = AsAnotherUser();
     if (asAnotherUser.empty())
@@ -315,11 +426,12 @@ TEST_P(ForeignFolderTest, TheGamePlaysOnAndStillRefusesASecondCopyWhereItCanLock
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
     const int second = Shell(play);
     EXPECT_EQ(pclose(first), 0);
-    EXPECT_EQ(second, GetParam().isWritable ? 1 : 0) << Files::Read(log).value_or("");
+    EXPECT_EQ(second, 1) << Files::Read(log).value_or("");
 
     EXPECT_EQ(Shell(play), 0) << Files::Read(log).value_or("");
     const std::string output = Files::Read(log).value_or("");
-    EXPECT_EQ(output.find("without a lock") != std::string::npos, !GetParam().isWritable) << output;
+    EXPECT_EQ(output.find("without a lock"), std::string::npos) << output;
+    EXPECT_EQ(CountOf(output, kCannotSave), GetParam().isWritable ? 0 : 1) << output;
     if (GetParam().isWritable)
         EXPECT_EQ(StoredGame()["current_level"], level + 1);
     else
@@ -327,6 +439,88 @@ TEST_P(ForeignFolderTest, TheGamePlaysOnAndStillRefusesASecondCopyWhereItCanLock
 }
 
 INSTANTIATE_TEST_SUITE_P(, ForeignFolderTest, testing::ValuesIn(kForeignFolders),
+                         [](const auto& info) { return info.param.name; });
+
+TEST(DataFolder, WithALockThatIsADanglingLinkHasOneGameAtATime)
+{
+    const int level = PlayAndSave()["current_level"];
+    const auto folder = Files::DataFolder();
+    std::filesystem::remove(folder / "lock");
+    std::filesystem::create_symlink(folder / "gone" / "lock", folder / "lock");
+    const auto log = folder / "play.log";
+    const auto play = [&](const std::string& script) {
+        return Shell(fmt::format("{} --data-dir {} {} >/dev/null 2>{}", Program("playtest").string(), folder.string(),
+                                 script, log.string()));
+    };
+
+    auto first = std::make_unique<PlaytestProcess>();
+    first->Do("next");
+    EXPECT_EQ(play("</dev/null"), 1);
+    EXPECT_NE(Files::Read(log).value_or("").find("Another game is running"), std::string::npos);
+    first->Do("win");
+    first.reset();
+    EXPECT_EQ(StoredGame()["current_level"], level + 1);
+
+    // Alone, it saves, and says nothing to the contrary.
+    Write(folder / "play.txt", "next\nwin\n");
+    EXPECT_EQ(play((folder / "play.txt").string()), 0);
+    EXPECT_EQ(StoredGame()["current_level"], level + 2);
+    const std::string output = Files::Read(log).value_or("");
+    EXPECT_EQ(output.find("saves nothing"), std::string::npos) << output;
+    EXPECT_EQ(CountOf(output, kCannotSave), 0) << output;
+    EXPECT_FALSE(std::filesystem::exists(folder / "gone"));
+}
+
+struct Replacement {
+    const char* name;
+    /// Whether the folder put in its place is another user's.
+    bool isAnotherUsers;
+};
+
+const Replacement kReplacements[] = {{"ByABackup", false}, {"ByAnotherUsersFolder", true}};
+
+class ReplacedFolder : public testing::TestWithParam<Replacement> {};
+
+TEST_P(ReplacedFolder, UnderARunningGameIsLeftAsItIsAndTheOneMovedAwayStaysLocked)
+{
+    if (GetParam().isAnotherUsers && AsAnotherUser().empty())
+        GTEST_SKIP() << kNoOtherUser;
+    const auto game = Files::DataFolder() / "game";
+    const auto moved = Files::DataFolder() / "moved";
+    const auto backup = Files::DataFolder() / "backup";
+    PlaytestProcess({}, game).Do("win 3");
+    std::filesystem::copy(game, backup, std::filesystem::copy_options::recursive);
+    PlaytestProcess({}, backup).Do("win 4"); // A backup from further on.
+    if (GetParam().isAnotherUsers)
+        GiveToAnotherUser(backup);
+    const auto store = game / "preferences.json";
+    const std::string restored = Files::Read(backup / "preferences.json").value();
+
+    PlaytestProcess running({}, game);
+    running.Do("next");
+    std::filesystem::rename(game, moved);
+    std::filesystem::rename(backup, game);
+    for (const char* command : {"win", "hide", "show", "win"})
+        running.Do(command);
+    const std::vector<std::string> errors = running.Do("errors")["errors"];
+    ASSERT_EQ(errors.size(), 1u) << testing::PrintToString(errors);
+    EXPECT_NE(errors[0].find("another folder has taken its place"), std::string::npos) << errors[0];
+    EXPECT_NE(errors[0].find(kCannotSave), std::string::npos) << errors[0];
+    EXPECT_EQ(Files::Read(store), restored);
+    struct stat file {};
+    ASSERT_EQ(stat(store.c_str(), &file), 0);
+    EXPECT_EQ(file.st_uid, GetParam().isAnotherUsers ? getpwnam("nobody")->pw_uid : geteuid());
+
+    // The folder that the running game holds refuses a second copy wherever it is; the one in its place is free.
+    const auto start = [](const std::filesystem::path& folder) {
+        return Shell(
+            fmt::format("{} --data-dir {} </dev/null >/dev/null 2>&1", Program("playtest").string(), folder.string()));
+    };
+    EXPECT_EQ(start(moved), 1);
+    EXPECT_EQ(start(game), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(, ReplacedFolder, testing::ValuesIn(kReplacements),
                          [](const auto& info) { return info.param.name; });
 
 TEST(DataFolder, ThatCannotBeMadeIsPlayedWithoutALockAfterOneWarning)
@@ -385,12 +579,12 @@ public:
                            home.string(), home.string());
     }
 
-    /// Whether a window of that title comes up within 30 seconds.
-    bool HasWindow(const std::string& title) const
+    /// Whether `count` windows of that title are up at once within 30 seconds.
+    bool HasWindows(const std::string& title, int count = 1) const
     {
-        return Shell(fmt::format("for _ in $(seq 60); do DISPLAY={} xwininfo -root -tree | grep -qF '\"{}\":' && exit; "
-                                 "sleep 0.5; done; exit 1",
-                                 name_, title)) == 0;
+        return Shell(fmt::format("for _ in $(seq 60); do [ $(DISPLAY={} xwininfo -root -tree | grep -cF '\"{}\":') "
+                                 "-ge {} ] && exit; sleep 0.5; done; exit 1",
+                                 name_, title, count)) == 0;
     }
 
 private:
@@ -412,44 +606,26 @@ TEST(DataFolder, ASecondCopySaysWhyItDoesNotStartInAWindowToo)
     const auto log = home / "second.log";
     EXPECT_EQ(Shell(display.Environment(home) + Program("tunnelbreak").string() + " 2>" + log.string()), 1);
     EXPECT_NE(Files::Read(log).value().find("already running"), std::string::npos);
-    EXPECT_TRUE(display.HasWindow("Tunnelbreak"));
+    EXPECT_TRUE(display.HasWindows("Tunnelbreak"));
 }
 
-TEST(DataFolder, ALockFileThatCannotBeOpenedIsNamedAsTheCause)
+/// Runs `/bin/sh -c "exec COMMAND"`; 0 where it could not be started.
+pid_t Spawn(const std::string& command)
 {
-    const std::string asAnotherUser = AsAnotherUser();
-    if (asAnotherUser.empty())
-        GTEST_SKIP() << kNoOtherUser;
-    if (!std::filesystem::exists(Program("tunnelbreak")))
-        GTEST_SKIP() << "Runs the real game, which needs the tunnelbreak program beside playtest";
-    SaveForEveryone();
-    const auto home = Files::DataFolder() / "home";
-    std::filesystem::create_directories(home / "tunnelbreak");
-    Write(home / "tunnelbreak" / "lock", "");
-    chmod((home / "tunnelbreak" / "lock").c_str(), 0600);
-    GiveToAnotherUser(home);
-    ASSERT_EQ(lchown((home / "tunnelbreak" / "lock").c_str(), 0, 0), 0);
-
-    const auto log = Files::DataFolder() / "refused.log";
-    const int status = Shell(fmt::format("{}env -u DISPLAY -u WAYLAND_DISPLAY XDG_DATA_HOME={} {} 2>{}", asAnotherUser,
-                                         home.string(), Program("tunnelbreak").string(), log.string()));
-    EXPECT_EQ(status, 1);
-    EXPECT_NE(Files::Read(log).value_or("").find("lock cannot be opened (Permission denied)"), std::string::npos)
-        << Files::Read(log).value_or("");
+    std::string words[] = {"/bin/sh", "-c", "exec " + command};
+    char* arguments[] = {words[0].data(), words[1].data(), words[2].data(), nullptr};
+    pid_t process = 0;
+    return posix_spawn(&process, words[0].c_str(), nullptr, nullptr, arguments, environ) == 0 ? process : 0;
 }
 
-/// Starts the real game through `/bin/sh -c "exec COMMAND"`, with its saved game in `home`/tunnelbreak, and returns
-/// once it has sent its first events; 0 where it could not be started.
+/// Starts the real game through `Spawn`, with its saved game in `home`/tunnelbreak, and returns once it has sent its
+/// first events; 0 where it could not be started.
 pid_t StartGame(const std::string& command, const std::filesystem::path& home)
 {
     const auto journal = home / "tunnelbreak" / "sdk" / "reporting.jsonl";
     const std::size_t sent = Files::Read(journal).value_or("").size();
-    std::string words[] = {"/bin/sh", "-c", "exec " + command};
-    char* arguments[] = {words[0].data(), words[1].data(), words[2].data(), nullptr};
-    pid_t game = 0;
-    if (posix_spawn(&game, words[0].c_str(), nullptr, nullptr, arguments, environ) != 0)
-        return 0;
-    for (int wait = 0; wait < 600 && Files::Read(journal).value_or("").size() == sent; ++wait)
+    const pid_t game = Spawn(command);
+    for (int wait = 0; game != 0 && wait < 600 && Files::Read(journal).value_or("").size() == sent; ++wait)
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
     std::this_thread::sleep_for(std::chrono::seconds(1));
     return game;
@@ -477,6 +653,117 @@ TEST(Signals, UnderNohupTheGameOutlivesItsTerminalAndABrokenPipeEndsNothing)
     kill(game, SIGTERM);
     waitpid(game, &status, 0);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+}
+
+/// The exit status of `game` once it has ended, within `seconds`; nothing if it had not, and then it is killed.
+std::optional<int> EndOf(pid_t game, int seconds)
+{
+    int status = 0;
+    for (int wait = 0; wait < seconds * 10; ++wait) {
+        if (waitpid(game, &status, WNOHANG) == game)
+            return status;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    kill(game, SIGKILL);
+    waitpid(game, &status, 0);
+    return std::nullopt;
+}
+
+TEST(Launch, WithItsStandardStreamsClosedTheGameStartsAndQuitsWhenAsked)
+{
+    const VirtualDisplay display;
+    if (display.Name().empty() || !std::filesystem::exists(Program("tunnelbreak")))
+        GTEST_SKIP() << kNoDisplay;
+    const auto home = Files::DataFolder() / "home";
+    PlaytestProcess({}, home / "tunnelbreak").Do("win");
+    const auto journal = home / "tunnelbreak" / "sdk" / "reporting.jsonl";
+    const std::size_t sent = Files::Read(journal).value_or("").size();
+
+    // As some launchers start it.
+    const pid_t game = StartGame(display.Environment(home) + Program("tunnelbreak").string() + " <&- >&- 2>&-", home);
+    ASSERT_NE(game, 0);
+    EXPECT_GT(Files::Read(journal).value_or("").size(), sent) << "the game did not get past its splash";
+    kill(game, SIGTERM);
+    const std::optional<int> status = EndOf(game, 10);
+    ASSERT_TRUE(status) << "the game was still running 10 s after it was asked to end";
+    EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << *status;
+    PlaytestProcess({}, home / "tunnelbreak").Do("next"); // It held its folder no longer than it ran.
+}
+
+/// Whether this machine lets a test make mount namespaces of its own, which needs root.
+bool CanMount()
+{
+    return geteuid() == 0 && Shell("unshare -m true 2>/dev/null") == 0;
+}
+
+constexpr const char* kNoMounts = "Makes the data folder read-only or full in a mount namespace, which needs root";
+
+struct Unsaveable {
+    const char* name;
+    /// Shell words that make the folder $F so, inside a mount namespace.
+    const char* make;
+};
+
+const Unsaveable kUnsaveable[] = {
+    {"ReadOnly", R"(mount --bind "$F" "$F" && mount -o remount,bind,ro "$F")"},
+    {"Full", R"(cp -a "$F" "$F.kept" && mount -t tmpfs -o size=1m tmpfs "$F" && cp -a "$F.kept/." "$F" && )"
+             R"({ head -c 2m /dev/zero >"$F/filler" 2>/dev/null; true; })"},
+};
+
+/// A shell command that runs `command` with the data folder `folder` made unsaveable in a mount namespace of its own.
+std::string Unsaveably(const Unsaveable& kind, const std::filesystem::path& folder, const std::string& command)
+{
+    return fmt::format("env F={} unshare -m sh -c '{} && exec {}'", folder.string(), kind.make, command);
+}
+
+class UnsaveableFolder : public testing::TestWithParam<Unsaveable> {};
+
+TEST_P(UnsaveableFolder, IsToldOnceAndTheGamePlaysOn)
+{
+    if (!CanMount())
+        GTEST_SKIP() << kNoMounts;
+    const auto folder = Files::DataFolder() / "game";
+    PlaytestProcess({}, folder).Do("win 3");
+    const std::string before = Files::Read(folder / "preferences.json").value();
+    const auto script = Files::DataFolder() / "play.txt";
+    const auto log = Files::DataFolder() / "play.log";
+    Write(script, "next\nwin\nhide\nshow\nwin\n");
+
+    const int status = Shell(Unsaveably(GetParam(), folder,
+                                        fmt::format("{} --data-dir \"$F\" {} >/dev/null 2>{}",
+                                                    Program("playtest").string(), script.string(), log.string())));
+    const std::string output = Files::Read(log).value_or("");
+    EXPECT_EQ(status, 0) << output;
+    EXPECT_EQ(CountOf(output, kCannotSave), 1) << output;
+    EXPECT_EQ(Files::Read(folder / "preferences.json"), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(, UnsaveableFolder, testing::ValuesIn(kUnsaveable),
+                         [](const auto& info) { return info.param.name; });
+
+TEST(Notice, TellsOfAFolderThatCannotBeSavedToBesideTheGame)
+{
+    const VirtualDisplay display;
+    if (display.Name().empty() || !std::filesystem::exists(Program("tunnelbreak")))
+        GTEST_SKIP() << kNoDisplay;
+    if (!CanMount())
+        GTEST_SKIP() << kNoMounts;
+    const auto home = Files::DataFolder() / "home";
+    PlaytestProcess({}, home / "tunnelbreak").Do("win");
+    const auto log = Files::DataFolder() / "game.log";
+    const pid_t game =
+        Spawn(Unsaveably(kUnsaveable[0], home / "tunnelbreak",
+                         display.Environment(home) + Program("tunnelbreak").string() + " 2>" + log.string()));
+    ASSERT_NE(game, 0);
+    EXPECT_TRUE(display.HasWindows("Tunnelbreak", 2)) << "no notice beside the game";
+    kill(game, SIGTERM);
+    const std::optional<int> status = EndOf(game, 10);
+    ASSERT_TRUE(status) << "the game was still running 10 s after it was asked to end";
+    EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << *status;
+    EXPECT_EQ(CountOf(Files::Read(log).value_or(""), kCannotSave), 1) << Files::Read(log).value_or("");
+    // The notice stays, and holds nothing of the game's.
+    EXPECT_TRUE(display.HasWindows("Tunnelbreak"));
+    PlaytestProcess({}, home / "tunnelbreak").Do("next");
 }
 
 TEST(Display, ThatGoesAwayEndsTheGameAtOnceWithItsSave)

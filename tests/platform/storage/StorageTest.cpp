@@ -1,6 +1,7 @@
 #include "platform/core/Random.h"
 #include "platform/storage/DataNode.h"
 #include "platform/storage/Files.h"
+#include "platform/storage/HeldFolder.h"
 #include "platform/storage/Preferences.h"
 #include "tests/support/Frames.h"
 
@@ -34,9 +35,44 @@ TEST(Preferences, ValuesKeepTheirKindAcrossARestart)
     EXPECT_EQ(Preferences::GetInt("int"), INT32_MIN);
     EXPECT_EQ(Preferences::GetFloat("float"), 2);
     EXPECT_EQ(Preferences::GetString("text"), "caf\u00e9 \"1\"\n");
-    EXPECT_EQ(Preferences::GetInt("float", 7), 7);
     EXPECT_EQ(Preferences::GetString("int", "other"), "other");
     EXPECT_FALSE(Preferences::HasKey("unsaved"));
+    // Compact, so that the largest store that may be saved is no larger on the disk.
+    const std::string file = Files::Read(StoreFile()).value();
+    EXPECT_NE(file.find(R"({"float":2.0,"int":-2147483648,)"), std::string::npos) << file;
+    EXPECT_EQ(std::ranges::count(file, '\n'), 1) << file;
+}
+
+TEST(Preferences, ANumberStoredAsTextOrAsAnotherKindOfNumberReadsAsTheNumberItIs)
+{
+    struct Case {
+        const char* stored;
+        std::int32_t integer;
+        float number;
+    };
+    // -1 is the default given to either read.
+    const Case cases[] = {
+        {"49", 49, 49},
+        {"49.0", 49, 49},
+        {"-0.0", 0, 0},
+        {"49.5", -1, 49.5f},
+        {"\"49\"", 49, 49},
+        {"\"4.5e1\"", 45, 45},
+        {"\" 7 \"", 7, 7},
+        {"2147483648", -1, 2147483648.0f},
+        {"\"-2147483648\"", INT32_MIN, -2147483648.0f},
+        {"1e39", -1, -1},
+        {"\"seven\"", -1, -1},
+        {"\"7 days\"", -1, -1},
+        {"\"\"", -1, -1},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.stored);
+        std::ofstream(StoreFile()) << "{\"key\": " << test.stored << "}";
+        Preferences::Reload();
+        EXPECT_EQ(Preferences::GetInt("key", -1), test.integer);
+        EXPECT_EQ(Preferences::GetFloat("key", -1), test.number);
+    }
 }
 
 TEST(Preferences, OneBadValueCostsOnlyItsOwnKey)
@@ -202,6 +238,155 @@ TEST(Preferences, ValuesOfKindsThatAreNeverWrittenMakeAFileDamaged)
     }
 }
 
+TEST(Preferences, AStoreWithNoneOfThePreviousCopysKeysInTheirKindsGivesWayToIt)
+{
+    struct Case {
+        const char* stored;
+        /// Whether it is what the coins are read from.
+        bool isUsed;
+    };
+    const Case cases[] = {
+        {R"({"foo": 1})", false},    {R"({"coins": "many", "foo": 1})", false}, {R"({"coins": [2]})", false},
+        {R"({"coins": "2"})", true}, {R"({"coins": 2.0, "foo": 1})", true},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.stored);
+        std::filesystem::remove_all(Files::DataFolder());
+        SaveCoinsTwice();
+        std::ofstream(StoreFile()) << test.stored;
+
+        const LogCapture log;
+        Preferences::Reload();
+        EXPECT_EQ(Preferences::GetInt("coins"), test.isUsed ? 2 : 1);
+        EXPECT_EQ(log.Errors().size(), test.isUsed ? 0u : 1u);
+        EXPECT_EQ(log.Contains("set aside"), !test.isUsed);
+        // The previous copy stays what it was until the store has been saved whole again.
+        Preferences::Save();
+        Preferences::Reload();
+        EXPECT_EQ(Preferences::GetInt("coins"), test.isUsed ? 2 : 1);
+    }
+}
+
+TEST(Preferences, TheLargestStoreThatIsSavedReadsBackAndALargerOneIsNotSaved)
+{
+    // One key whose text fills the file but for its quotes, its name, the colon, the braces and the line break.
+    const std::string key = "k";
+    const std::size_t overhead = std::string(R"({"k":""})").size() + 1;
+    Preferences::SetString(key, std::string(Preferences::kLargestFile - overhead, 'x'));
+    ASSERT_EQ(Preferences::ToJson().size(), Preferences::kLargestFile);
+    ASSERT_TRUE(Preferences::Save());
+    Preferences::Reload();
+    EXPECT_EQ(Preferences::GetString(key).size(), Preferences::kLargestFile - overhead);
+
+    const LogCapture log;
+    Preferences::SetString("more", "");
+    EXPECT_FALSE(Preferences::Save());
+    EXPECT_EQ(log.Errors().size(), 1u);
+    Preferences::Reload();
+    EXPECT_EQ(Preferences::GetString(key).size(), Preferences::kLargestFile - overhead);
+    EXPECT_FALSE(Preferences::HasKey("more"));
+}
+
+/// Counts what the player is told of saves that fail.
+class Telling : public Trackable {
+public:
+    Telling()
+    {
+        Preferences::OnCannotSave.Subscribe(this, [this](const std::string& message) { told.push_back(message); });
+    }
+
+    std::vector<std::string> told;
+};
+
+/// How `LockDataFolder` goes on `folder` for another process, such as a second game.
+Files::FolderLock::Outcome LockInAnotherProcess(const std::filesystem::path& folder)
+{
+    const pid_t child = fork();
+    if (child == 0) {
+        Files::SetDataFolder(folder);
+        _exit(static_cast<int>(Files::LockDataFolder().outcome));
+    }
+    int status = -1;
+    waitpid(child, &status, 0);
+    return static_cast<Files::FolderLock::Outcome>(WEXITSTATUS(status));
+}
+
+TEST(Preferences, WritesOnlyTheFolderThatWasLockedAndSaysOnceWhenAnotherHasTakenItsPlace)
+{
+    const std::filesystem::path folder = Files::DataFolder() / "game";
+    const std::filesystem::path moved = Files::DataFolder() / "moved";
+    Files::SetDataFolder(folder);
+    ASSERT_EQ(Files::LockDataFolder().outcome, Files::FolderLock::Outcome::Held);
+    SaveCoinsTwice();
+
+    const LogCapture log;
+    const Telling telling;
+    std::filesystem::rename(folder, moved);
+    std::filesystem::create_directory(folder);
+    std::ofstream(folder / "preferences.json") << R"({"coins": 97})";
+    for (const int coins : {3, 4}) {
+        Preferences::SetInt("coins", coins);
+        EXPECT_FALSE(Preferences::Save());
+    }
+    EXPECT_EQ(Files::Read(folder / "preferences.json"), R"({"coins": 97})");
+    EXPECT_FALSE(std::filesystem::exists(folder / "preferences.previous.json"));
+    EXPECT_EQ(log.Errors().size(), 1u);
+    ASSERT_EQ(telling.told.size(), 1u);
+    EXPECT_NE(telling.told[0].find("another folder has taken its place"), std::string::npos) << telling.told[0];
+    EXPECT_EQ(LockInAnotherProcess(folder), Files::FolderLock::Outcome::Held) << "the folder in its place is free";
+
+    // The folder that was locked, wherever it is, still refuses another game; put back, it is saved again.
+    EXPECT_EQ(LockInAnotherProcess(moved), Files::FolderLock::Outcome::Busy);
+    std::filesystem::rename(folder, moved.parent_path() / "restored");
+    std::filesystem::rename(moved, folder);
+    EXPECT_TRUE(Preferences::Save());
+    Preferences::Reload();
+    EXPECT_EQ(Preferences::GetInt("coins"), 4);
+    EXPECT_EQ(telling.told.size(), 1u);
+}
+
+TEST(Preferences, ASaveThatFailsIsToldToThePlayerOnceAndLoggedOnceForEachCause)
+{
+    const Telling telling;
+    const LogCapture log;
+    std::ofstream(Files::DataFolder() / "file") << "in the way";
+    const std::filesystem::path folder = Files::DataFolder();
+    Files::SetDataFolder(folder / "file" / "folder");
+    Preferences::SetInt("coins", 5);
+    EXPECT_FALSE(Preferences::Save());
+    EXPECT_FALSE(Preferences::Save());
+    EXPECT_EQ(log.Errors().size(), 1u);
+    EXPECT_EQ(Preferences::GetInt("coins"), 5);
+
+    Files::SetDataFolder(folder);
+    EXPECT_TRUE(Preferences::Save());
+    Files::SetDataFolder(folder / "file" / "folder");
+    EXPECT_FALSE(Preferences::Save());
+    EXPECT_EQ(log.Errors().size(), 2u);
+    ASSERT_EQ(telling.told.size(), 1u);
+    EXPECT_EQ(telling.told[0], log.Errors()[0]);
+    EXPECT_NE(telling.told[0].find("(Not a directory). Until it can, progress made from now on is lost"),
+              std::string::npos)
+        << telling.told[0];
+}
+
+TEST(DataFolder, IsLockedItselfSoThatNothingPutInItCanLetASecondGameIn)
+{
+    const std::filesystem::path folder = Files::DataFolder();
+    for (const std::string lock : {"link", "directory"}) {
+        SCOPED_TRACE(lock);
+        Files::SetDataFolder(folder / lock);
+        std::filesystem::create_directories(folder / lock);
+        if (lock == "link")
+            std::filesystem::create_symlink(folder / "gone" / "lock", folder / lock / "lock");
+        else
+            std::filesystem::create_directories(folder / lock / "lock");
+        ASSERT_EQ(Files::LockDataFolder().outcome, Files::FolderLock::Outcome::Held);
+        EXPECT_EQ(LockInAnotherProcess(folder / lock), Files::FolderLock::Outcome::Busy);
+    }
+    EXPECT_FALSE(std::filesystem::exists(folder / "gone"));
+}
+
 TEST(Preferences, AfterDeletingEverythingTheStoreStaysEmptyAndNoCopyIsLeft)
 {
     SaveCoinsTwice();
@@ -219,17 +404,6 @@ TEST(Preferences, AfterDeletingEverythingTheStoreStaysEmptyAndNoCopyIsLeft)
     Preferences::Reload();
     EXPECT_EQ(Preferences::GetInt("coins"), 2);
     EXPECT_NE(Files::Read(PreviousFile()).value_or("").find("coins"), std::string::npos);
-}
-
-TEST(Preferences, AFolderThatCannotBeWrittenGivesAnErrorLine)
-{
-    const LogCapture log;
-    std::ofstream(Files::DataFolder() / "file") << "in the way";
-    Files::SetDataFolder(Files::DataFolder() / "file" / "folder");
-    Preferences::SetInt("coins", 5);
-    EXPECT_FALSE(Preferences::Save());
-    EXPECT_EQ(log.Errors().size(), 1u);
-    EXPECT_EQ(Preferences::GetInt("coins"), 5);
 }
 
 TEST(DataNode, AnErrorNamesTheFileAndTheField)
