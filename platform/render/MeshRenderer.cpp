@@ -26,23 +26,17 @@ void MeshRenderer::SetBones(const std::vector<Transform*>& bones)
         bones_.push_back({bone, glm::inverse(ToAncestor(*bone, GetTransform()))});
 }
 
-std::vector<Mat4> MeshRenderer::Pose() const
+void MeshRenderer::Pose(std::vector<Mat4>& pose) const
 {
-    std::vector<Mat4> pose;
-    pose.reserve(bones_.size());
+    pose.clear();
     for (const Bone& bone : bones_)
         pose.push_back(bone.transform ? bone.transform->LocalToWorld() * bone.meshToBone
                                       : GetTransform().LocalToWorld());
-    return pose;
 }
 
-Bounds MeshRenderer::WorldBounds() const
+Bounds MeshRenderer::BoundsOf(std::span<const Mat4> pose) const
 {
     const Bounds local = mesh_ ? mesh_->LocalBounds() : Bounds{};
-    if (!HasBones())
-        return local.Transformed(GetTransform().LocalToWorld());
-    // Generous: as if any bone could carry the whole mesh.
-    const std::vector<Mat4> pose = Pose();
     Bounds bounds = local.Transformed(pose.front());
     for (const Mat4& matrix : pose) {
         const Bounds carried = local.Transformed(matrix);
@@ -52,15 +46,27 @@ Bounds MeshRenderer::WorldBounds() const
     return bounds;
 }
 
+Bounds MeshRenderer::WorldBounds() const
+{
+    if (!HasBones())
+        return (mesh_ ? mesh_->LocalBounds() : Bounds{}).Transformed(GetTransform().LocalToWorld());
+    std::vector<Mat4> pose;
+    Pose(pose);
+    return BoundsOf(pose);
+}
+
 void MeshRenderer::Draw(const View& view, DrawList& list)
 {
     const bool hasNoSize = glm::mat3(GetTransform().LocalToWorld()) == glm::mat3(0);
     if (!mesh_ || !SharedMaterial() || hasNoSize)
         return;
-    if (!HasBones())
+    if (!HasBones()) {
         list.AddMesh(*mesh_, *SharedMaterial(), GetTransform().LocalToWorld());
-    else if (view.MaySee(WorldBounds()))
-        list.AddMesh(*mesh_, *SharedMaterial(), Pose());
+        return;
+    }
+    Pose(pose_);
+    if (view.MaySee(BoundsOf(pose_)))
+        list.AddMesh(*mesh_, *SharedMaterial(), pose_);
 }
 
 } // namespace platform

@@ -33,10 +33,15 @@ private:
         Mat4 meshToBone;
     };
 
-    std::vector<Mat4> Pose() const;
+    /// Each bone's matrix from the mesh to the world.
+    void Pose(std::vector<Mat4>& pose) const;
+    /// As if any bone could carry the whole mesh.
+    Bounds BoundsOf(std::span<const Mat4> pose) const;
 
     MeshPtr mesh_;
     std::vector<Bone> bones_;
+    /// Kept from frame to frame, so that drawing allocates nothing.
+    std::vector<Mat4> pose_;
 };
 
 } // namespace platform

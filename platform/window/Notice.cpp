@@ -7,6 +7,10 @@
 #include "platform/ui/text/TextLayout.h"
 
 #include <SDL.h>
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/keysym.h>
 
 #include <cstdlib>
 #include <fcntl.h>
@@ -88,7 +92,9 @@ struct Picture {
     Image back;
     Image button;
     Image pressedButton;
-    SDL_Rect buttonRect{};
+    struct {
+        int x = 0, y = 0, w = 0, h = 0;
+    } buttonRect;
 };
 
 /// At most `widest` wide. Throws an `AssetError` when the typeface cannot be read; the icon and the button's art may
@@ -123,96 +129,202 @@ Picture Draw(const std::string& message, int widest)
 
     picture.buttonRect = {(width - static_cast<int>(kButtonSize.x)) / 2, buttonTop, static_cast<int>(kButtonSize.x),
                           static_cast<int>(kButtonSize.y)};
-    Image button(picture.buttonRect.w, picture.buttonRect.h + kPress);
+    Image button(picture.buttonRect.w, picture.buttonRect.h);
     try {
-        button.Blend(Stretched(Image::Load("ui/shapes/button_green.svg", Vec2(kButtonSize.y)), button.width), 0, 0);
+        button = Stretched(Image::Load("ui/shapes/button_green.svg", Vec2(kButtonSize.y)), button.width);
     } catch (const AssetError&) {
-        button = Image(picture.buttonRect.w, picture.buttonRect.h, kGreen);
+        button = Image(button.width, button.height, kGreen);
     }
     const TextLayout label = LayOut("OK", FontWeight::ExtraBold, kButtonTextSize);
     const Vec2 labelCorner = Vec2(kButtonSize.x, kButtonSize.y * kButtonFaceMiddle * 2) * 0.5f - label.size * 0.5f;
     DrawText(button, label, FontWeight::ExtraBold, labelCorner, Color::White(), kButtonTextSize * 0.1f);
-    picture.pressedButton = Image(button.width, button.height);
-    picture.pressedButton.Blend(Tinted(button, Color::White().Shaded(0.88f)), 0, kPress);
-    picture.button = std::move(button);
+    // The display takes no transparency, so the button comes with what lies behind it, and room to sink.
+    const auto onBack = [&](const Image& face, int sunk) {
+        Image part(button.width, button.height + kPress);
+        for (int y = 0; y < part.height; ++y)
+            for (int x = 0; x < part.width; ++x)
+                part.At(x, y) = picture.back.At(picture.buttonRect.x + x, picture.buttonRect.y + y);
+        part.Blend(face, 0, sunk);
+        return part;
+    };
+    picture.button = onBack(button, 0);
+    picture.pressedButton = onBack(Tinted(button, Color::White().Shaded(0.88f)), kPress);
     return picture;
 }
 
-using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+/// Where the bits of a colour channel lie in a pixel of the display.
+struct Channel {
+    int shift = 0;
+    unsigned long mask = 0;
 
-Surface SurfaceOf(Image& image)
-{
-    return {SDL_CreateRGBSurfaceWithFormatFrom(image.pixels.data(), image.width, image.height, 32, image.width * 4,
-                                               SDL_PIXELFORMAT_RGBA32),
-            &SDL_FreeSurface};
-}
-
-/// The notice in a window of its own, drawn without the graphics driver, which may be what is missing. Returns
-/// once the player has closed it; false when it could not be shown.
-bool ShowWindow(const std::string& title, const std::string& message)
-try {
-    // Otherwise the window's pixels would go through the graphics driver.
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
-        return false;
-    SDL_Rect desktop{0, 0, kWidestWidth, 0};
-    SDL_GetDisplayUsableBounds(0, &desktop);
-    Picture picture = Draw(message, std::min(kWidestWidth, desktop.w - 2 * kMargin));
-    SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                          picture.back.width, picture.back.height, 0);
-    if (!window)
-        return false;
-    if (picture.icon)
-        if (const Surface icon = SurfaceOf(*picture.icon); icon)
-            SDL_SetWindowIcon(window, icon.get());
-
-    bool isPressed = false;
-    bool isOver = false;
-    const auto present = [&] {
-        SDL_Surface* screen = SDL_GetWindowSurface(window);
-        if (!screen)
-            return;
-        Surface back = SurfaceOf(picture.back);
-        Image& button = isPressed && isOver ? picture.pressedButton : picture.button;
-        Surface face = SurfaceOf(button);
-        SDL_Rect at = picture.buttonRect;
-        SDL_BlitSurface(back.get(), nullptr, screen, nullptr);
-        SDL_BlitSurface(face.get(), nullptr, screen, &at);
-        SDL_UpdateWindowSurface(window);
-    };
-    const auto isOnButton = [&](int x, int y) {
-        const SDL_Point point{x, y};
-        return SDL_PointInRect(&point, &picture.buttonRect) == SDL_TRUE;
-    };
-
-    present();
-    for (SDL_Event event; SDL_WaitEvent(&event);) {
-        if (event.type == SDL_QUIT)
-            break;
-        if (event.type == SDL_KEYDOWN) {
-            const SDL_Keycode key = event.key.keysym.sym;
-            if (key == SDLK_RETURN || key == SDLK_KP_ENTER || key == SDLK_ESCAPE || key == SDLK_SPACE)
-                break;
-        } else if (event.type == SDL_MOUSEBUTTONDOWN && event.button.button == SDL_BUTTON_LEFT) {
-            isPressed = true;
-            isOver = isOnButton(event.button.x, event.button.y);
-            present();
-        } else if (event.type == SDL_MOUSEMOTION && isPressed) {
-            if (std::exchange(isOver, isOnButton(event.motion.x, event.motion.y)) != isOver)
-                present();
-        } else if (event.type == SDL_MOUSEBUTTONUP && event.button.button == SDL_BUTTON_LEFT) {
-            if (isPressed && isOnButton(event.button.x, event.button.y))
-                break;
-            isPressed = false;
-            present();
-        } else if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_EXPOSED) {
-            present();
+    explicit Channel(unsigned long mask) : mask(mask)
+    {
+        while (mask != 0 && (mask & 1) == 0) {
+            mask >>= 1;
+            ++shift;
         }
     }
-    SDL_DestroyWindow(window);
+    unsigned long Of(std::uint8_t value) const
+    {
+        const unsigned long largest = mask >> shift;
+        return (value * largest + 127) / 255 << shift & mask;
+    }
+};
+
+/// The notice as the display's pixels, which are 32 bits wide at the depths that this supports.
+std::vector<std::uint32_t> PixelsOf(const Image& image, const Visual& visual)
+{
+    const Channel red(visual.red_mask), green(visual.green_mask), blue(visual.blue_mask);
+    std::vector<std::uint32_t> pixels(image.pixels.size());
+    std::ranges::transform(image.pixels, pixels.begin(), [&](Color32 pixel) {
+        return static_cast<std::uint32_t>(red.Of(pixel.r) | green.Of(pixel.g) | blue.Of(pixel.b));
+    });
+    return pixels;
+}
+
+/// The icon as the window manager takes it: its size, then its pixels as ARGB.
+std::vector<long> IconProperty(const Image& icon)
+{
+    std::vector<long> property{icon.width, icon.height};
+    for (const Color32 pixel : icon.pixels)
+        property.push_back(
+            static_cast<long>(static_cast<unsigned long>(pixel.a) << 24 | pixel.r << 16 | pixel.g << 8 | pixel.b));
+    return property;
+}
+
+/// The notice in a window of its own, on a connection to the display of its own, so that it neither needs the
+/// graphics driver, which may be what is missing, nor minds what the program had open. Returns once the player has
+/// closed it; false when it could not be shown.
+bool ShowWindow(const std::string& title, const std::string& message)
+{
+    Display* display = XOpenDisplay(nullptr);
+    if (!display)
+        return false;
+    const int screen = DefaultScreen(display);
+    Visual* visual = DefaultVisual(display, screen);
+    const int depth = DefaultDepth(display, screen);
+    std::optional<Picture> picture;
+    try {
+        if (depth == 24 || depth == 32)
+            picture = Draw(message, std::min(kWidestWidth, DisplayWidth(display, screen) - 2 * kMargin));
+    } catch (const AssetError&) {
+    }
+    if (!picture) {
+        XCloseDisplay(display);
+        return false;
+    }
+
+    const int width = picture->back.width;
+    const int height = picture->back.height;
+    const int left = std::max(0, (DisplayWidth(display, screen) - width) / 2);
+    const int top = std::max(0, (DisplayHeight(display, screen) - height) / 2);
+    const ::Window window =
+        XCreateSimpleWindow(display, RootWindow(display, screen), left, top, width, height, 0, 0, 0);
+    XSizeHints* size = XAllocSizeHints();
+    size->flags = PPosition | PMinSize | PMaxSize;
+    size->x = left;
+    size->y = top;
+    size->min_width = size->max_width = width;
+    size->min_height = size->max_height = height;
+    XClassHint* names = XAllocClassHint();
+    std::string program = "tunnelbreak";
+    names->res_name = names->res_class = program.data();
+    std::string name = title;
+    char* nameText = name.data();
+    XTextProperty nameProperty{};
+    Xutf8TextListToTextProperty(display, &nameText, 1, XStdICCTextStyle, &nameProperty);
+    XSetWMProperties(display, window, &nameProperty, &nameProperty, nullptr, 0, size, nullptr, names);
+    XFree(nameProperty.value);
+    XFree(size);
+    XFree(names);
+    const auto atom = [&](const char* atomName) { return XInternAtom(display, atomName, False); };
+    const Atom utf8 = atom("UTF8_STRING");
+    XChangeProperty(display, window, atom("_NET_WM_NAME"), utf8, 8, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(title.data()), static_cast<int>(title.size()));
+    const Atom dialog = atom("_NET_WM_WINDOW_TYPE_DIALOG");
+    XChangeProperty(display, window, atom("_NET_WM_WINDOW_TYPE"), XA_ATOM, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(&dialog), 1);
+    if (picture->icon) {
+        const std::vector<long> icon = IconProperty(*picture->icon);
+        XChangeProperty(display, window, atom("_NET_WM_ICON"), XA_CARDINAL, 32, PropModeReplace,
+                        reinterpret_cast<const unsigned char*>(icon.data()), static_cast<int>(icon.size()));
+    }
+    Atom closing = atom("WM_DELETE_WINDOW");
+    XSetWMProtocols(display, window, &closing, 1);
+    XSelectInput(display, window, ExposureMask | KeyPressMask | ButtonPressMask | ButtonReleaseMask | ButtonMotionMask);
+    XMapWindow(display, window);
+
+    std::vector<std::uint32_t> back = PixelsOf(picture->back, *visual);
+    std::vector<std::uint32_t> button = PixelsOf(picture->button, *visual);
+    std::vector<std::uint32_t> pressedButton = PixelsOf(picture->pressedButton, *visual);
+    const GC context = XCreateGC(display, window, 0, nullptr);
+    const auto& area = picture->buttonRect;
+    bool isPressed = false;
+    bool isOver = false;
+    const auto put = [&](std::vector<std::uint32_t>& pixels, int x, int y, int w, int h) {
+        XImage* image =
+            XCreateImage(display, visual, depth, ZPixmap, 0, reinterpret_cast<char*>(pixels.data()), w, h, 32, 0);
+        if (!image)
+            return;
+        XPutImage(display, window, context, image, 0, 0, x, y, w, h);
+        image->data = nullptr; // The pixels are not the image's to free.
+        XDestroyImage(image);
+    };
+    const auto present = [&](bool isWhole) {
+        if (isWhole)
+            put(back, 0, 0, width, height);
+        put(isPressed && isOver ? pressedButton : button, area.x, area.y, picture->button.width,
+            picture->button.height);
+        XFlush(display);
+    };
+    const auto isOnButton = [&](int x, int y) {
+        return x >= area.x && x < area.x + area.w && y >= area.y && y < area.y + area.h;
+    };
+
+    for (bool isOpen = true; isOpen;) {
+        XEvent event;
+        XNextEvent(display, &event);
+        switch (event.type) {
+        case Expose:
+            if (event.xexpose.count == 0)
+                present(true);
+            break;
+        case KeyPress:
+            switch (XLookupKeysym(&event.xkey, 0)) {
+            case XK_Return:
+            case XK_KP_Enter:
+            case XK_Escape:
+            case XK_space:
+                isOpen = false;
+            }
+            break;
+        case ButtonPress:
+            if (event.xbutton.button == Button1) {
+                isPressed = true;
+                isOver = isOnButton(event.xbutton.x, event.xbutton.y);
+                present(false);
+            }
+            break;
+        case MotionNotify:
+            if (isPressed && std::exchange(isOver, isOnButton(event.xmotion.x, event.xmotion.y)) != isOver)
+                present(false);
+            break;
+        case ButtonRelease:
+            if (event.xbutton.button == Button1) {
+                isOpen = !(isPressed && isOnButton(event.xbutton.x, event.xbutton.y));
+                isPressed = false;
+                present(false);
+            }
+            break;
+        case ClientMessage:
+            isOpen = static_cast<Atom>(event.xclient.data.l[0]) != closing;
+            break;
+        }
+    }
+    XFreeGC(display, context);
+    XDestroyWindow(display, window);
+    XCloseDisplay(display);
     return true;
-} catch (const AssetError&) {
-    return false;
 }
 
 } // namespace
@@ -231,10 +343,16 @@ void Window::ShowNotice(const std::string& title, const std::string& message)
     if (const int nothing = ::open("/dev/null", O_RDWR | O_CLOEXEC); nothing >= 0)
         for (const int stream : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO})
             ::dup2(nothing, stream);
-    // The desktop's own message box needs fonts or programs that a desktop may lack, so it only stands in for a
-    // notice that the game's own typeface cannot draw.
-    if (!ShowWindow(title, message))
-        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, title.c_str(), message.c_str(), nullptr);
+    // This process is a copy of the program, whose exit handlers would save its game: it only ever ends here.
+    XSetIOErrorHandler([](Display*) -> int { ::_exit(EXIT_SUCCESS); });
+    XSetErrorHandler([](Display*, XErrorEvent*) -> int { ::_exit(EXIT_SUCCESS); });
+    try {
+        // The desktop's own message box needs fonts or programs that a desktop may lack, so it only stands in for a
+        // notice that the game's own typeface cannot draw, and only where the program had no display open.
+        if (!ShowWindow(title, message) && SDL_WasInit(SDL_INIT_VIDEO) == 0)
+            SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, title.c_str(), message.c_str(), nullptr);
+    } catch (...) {
+    }
     ::_exit(EXIT_SUCCESS);
 }
 

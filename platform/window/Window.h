@@ -18,10 +18,11 @@ public:
     /// program's exit status: without a display or OpenGL ES 3, it says so, on standard error and in a notice, and
     /// fails before `start`.
     static int Run(const Setup& setup, const std::function<void()>& start);
-    /// Tells the player why the program stops, in a small window of its own that stays until it is closed. It is
-    /// drawn with the interface's typeface and needs no graphics driver; the desktop's message box stands in only when
+    /// Tells the player why the program stops, or what it cannot do, in a small window of its own that stays until it
+    /// is closed. It is drawn with the interface's typeface, in a process of its own that needs no graphics driver and
+    /// shares nothing with the program, so it may be called at any time; the desktop's message box stands in only when
     /// the typeface cannot be read. This returns at once, so that whoever started the program learns of the failure
-    /// without waiting. Without a display it shows nothing. Call it while no window of `Run` is open.
+    /// without waiting. Without a display it shows nothing.
     static void ShowNotice(const std::string& title, const std::string& message);
 };
 

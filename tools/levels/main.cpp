@@ -1,6 +1,7 @@
 #include "platform/storage/TemporaryFolder.h"
 #include "tools/levels/Checks.h"
 #include "tools/levels/Explore.h"
+#include "tools/levels/FirstTouch.h"
 #include "tools/levels/Pictures.h"
 #include "tools/levels/Trial.h"
 
@@ -395,6 +396,8 @@ int main(int argc, char** argv)
     CLI::App* sheet = addCommand("sheet", "Draws all the levels on one contact sheet");
     sheet->add_option("-o,--output", options.output, "The picture, .png or .jpg")->required();
     sheet->add_option("--columns", options.columns, "Levels to a row")->check(CLI::PositiveNumber);
+    CLI::App* touch = addCommand("first-touch", "Draws each first stroke again, begun from the surface to 2 under it");
+    touch->add_option("-o,--output", options.output, "A folder for a picture of how each stroke ended");
     CLI11_PARSE(app, argc, argv);
     if (*explore) {
         constexpr int kRoutes = 10;
@@ -422,6 +425,7 @@ int main(int argc, char** argv)
                             : *explore ? ExploreLevels(options)
                             : *start   ? ShowStartScreens(options)
                             : *sheet   ? DrawSheet(options)
+                            : *touch   ? MeasureFirstTouches(options.levels, options.output, options.parallel)
                                        : DrawPictures(options, *draw ? Painter(drawLevel) : drawFrames);
         return passed ? 0 : 1;
     } catch (const std::exception& error) {

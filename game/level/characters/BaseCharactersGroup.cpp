@@ -2,6 +2,7 @@
 
 #include "game/level/characters/BaseCharacter.h"
 #include "game/level/characters/CharacterWrapper.h"
+#include "game/level/characters/DirectableCharacter.h"
 #include "game/level/characters/fights/CharacterFightBehaviour.h"
 #include "game/level/characters/fights/FightingBehaviour.h"
 #include "game/level/characters/skins/EmojiController.h"
@@ -41,8 +42,22 @@ void BaseCharactersGroup::Deinitialize()
 
 void BaseCharactersGroup::MoveToTargetPosition(std::optional<Vec2> targetPosition)
 {
+    CallFollowers();
     for (BaseCharacter* character : characters_)
         character->MoveToTargetPosition(targetPosition, false);
+}
+
+void BaseCharactersGroup::CallFollowers()
+{
+    for (BaseCharacter* member : characters_) {
+        auto* leader = dynamic_cast<DirectableCharacter*>(member);
+        const auto drop = leader ? leader->TakeDrop() : std::nullopt;
+        if (!drop)
+            continue;
+        for (BaseCharacter* other : characters_)
+            if (auto* follower = dynamic_cast<DirectableCharacter*>(other); follower && follower != leader)
+                follower->ConsiderFollowing(*drop);
+    }
 }
 
 void BaseCharactersGroup::StandUp()

@@ -63,6 +63,8 @@ public:
     void SetIsMainCharacterFixed(bool isFixed) { isMainCharacterFixed_ = isFixed; }
 
 private:
+    /// Those who wait beside a member who has dropped away into a new way go after him.
+    void CallFollowers();
     void SubscribeToMember(BaseCharacter& character);
     /// Takes the member off the list and hands the main role to the one nearest to it.
     void RemoveMember(BaseCharacter& character);

@@ -19,6 +19,8 @@ public:
     struct Setup {
         /// The layers of the regions' colliders.
         LayerMask raycastMask = Layers::Mask(Layers::kGround);
+        /// The layers of what the finger cannot dig and prisoners walk on: rock, plates and bricks.
+        LayerMask floorMask = Layers::Mask(Layers::kObstacle);
     };
 
     explicit CutController(Setup setup) : setup_(setup) {}
@@ -31,7 +33,8 @@ public:
     void Deinitialize();
 
     /// The finger's cut, once a frame: starts a growing stamp in each region under it. Without a position it
-    /// stops the digging sound.
+    /// stops the digging sound. Just over rock, a plate or bricks, a second stamp higher up leaves prisoners who
+    /// stand there room to walk on.
     void Cut(std::optional<Vec3> worldPosition);
     /// Cuts every region at once and in silence. The hole is 0.7 times `radius`.
     void Cut(std::optional<Vec3> worldPosition, float radius);
@@ -41,6 +44,8 @@ public:
 private:
     void OnEnable() override;
     void OnDisable() override;
+    /// Where a second stamp goes over a floor that cannot be dug, when the finger's own would leave too low a roof.
+    std::optional<Vec3> RaisedStamp(Vec3 finger) const;
     void PlayDigFeedback(Vec3 position);
     void StopDigSound();
     void Level_OnLevelFinished(LevelBase& level, bool isVictory);

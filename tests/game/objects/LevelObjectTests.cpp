@@ -264,6 +264,35 @@ TEST_F(HallTest, AFloorCollapsesOnlyWithNoGroundBeneathIt)
     Until([] { return Leader().y < -15; });
 }
 
+/// Where the first stroke begins under the cell, and whether its floor then gives way.
+struct FirstTouch {
+    float depth;
+    bool givesWay;
+};
+
+class FirstTouchTest : public HallTest, public ::testing::WithParamInterface<FirstTouch> {};
+
+/// A stroke begun a little lower than where the hint begins, as a fingertip misses: the cell's floor gives way only
+/// where the prisoner can drop, and then he drops into the tunnel rather than standing wedged in its mouth on what the
+/// finger left of the surface.
+TEST_P(FirstTouchTest, TheCellsFloorGivesWayOnlyWhereThePrisonerDropsIntoTheTunnel)
+{
+    Load("");
+    const Ref<GroundDestroyedBase> floor = All<GroundDestroyedBase>().at(0);
+    session.Do(fmt::format("dig 0.6 5 {} 5.5 -4 8 -9", -GetParam().depth));
+    session.RunSeconds(3);
+    EXPECT_EQ(!floor || floor->IsKilled(), GetParam().givesWay);
+    if (GetParam().givesWay)
+        EXPECT_LT(Leader().y, -1.6f);
+    else
+        EXPECT_NEAR(Leader().y, 1.2f, 0.1f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Depths, FirstTouchTest,
+                         ::testing::Values(FirstTouch{0.8f, true}, FirstTouch{1.4f, true}, FirstTouch{1.5f, true},
+                                           FirstTouch{1.6f, true}, FirstTouch{1.65f, true}, FirstTouch{1.9f, false},
+                                           FirstTouch{2.2f, false}));
+
 TEST_F(HallTest, AFloorForgetsAPrisonerWhoHasDied)
 {
     Play(R"({"kind": "collapsingFloor", "at": [12, -12]})", 13.5f);

@@ -41,6 +41,7 @@ public:
     void FillCheckers();
     void Initialize(BaseCharacter& character);
     bool IsObstacleDetected() const;
+    LayerMask SharedLayerMask() const { return setup_.sharedLayerMask; }
 
 private:
     Setup setup_;

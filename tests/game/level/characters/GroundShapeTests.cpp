@@ -225,6 +225,34 @@ TEST(Walking, AWallThatAPrisonerMeetsInAFallAndSlidesDownIsNoFooting)
     EXPECT_GT(prisoner.Position().x, 12.3f);
 }
 
+/// A tunnel drawn right and then back down to the left past the apex of a rock corner whose top rises to the right at
+/// 20 degrees and whose face falls at 45: the prisoner slides back down it and comes to a stand on the apex, facing
+/// the earth of the tunnel's wall.
+struct Apex {
+    std::string name;
+    std::string stroke;
+};
+
+class ApexOfARockCorner : public testing::TestWithParam<Apex> {};
+
+TEST_P(ApexOfARockCorner, APrisonerWhoStopsOnItSlidesOffDownTheWayBesideIt)
+{
+    Breakout game(fmt::format(R"("depth": 30, "holes": [{{"tunnel": [{}]}}],
+                                 "rock": [{{"poly": [[10, -12.5], [18, -9.5], [18, -14.5], [8, -14.5]]}}])",
+                              GetParam().stroke));
+    const BaseCharacter& prisoner = game.Member();
+    game.Open();
+    game.session.RunSeconds(8);
+    EXPECT_LT(prisoner.Position().y, -17) << "stood at " << prisoner.Position().x << ", " << prisoner.Position().y;
+}
+
+INSTANTIATE_TEST_SUITE_P(Walking, ApexOfARockCorner,
+                         testing::Values(Apex{"close_past_it", "[5, -1], [5, -3], [12, -5], [14, -6], [10.5, -9.8], "
+                                                               "[8.8, -12.2], [7, -14], [7, -18]"},
+                                         Apex{"further_past_it", "[5, -1], [5, -3], [12, -5], [14, -6], [11, -9.5], "
+                                                                 "[9, -12], [8, -14], [7, -18]"}),
+                         [](const testing::TestParamInfo<Apex>& info) { return info.param.name; });
+
 INSTANTIATE_TEST_SUITE_P(Walking, Ground, testing::ValuesIn(Shapes()),
                          [](const testing::TestParamInfo<GroundShape>& info) { return info.param.name; });
 

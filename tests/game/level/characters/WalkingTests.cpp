@@ -397,10 +397,9 @@ TEST(Group, TheMainCharacterFollowsTheFingerAndPassesOnAtADeath)
     EXPECT_EQ(game.MemberCount(), 3u);
 }
 
-// A shaft dug under the back of a queue at a wall takes only the back one: the front one was stopped by the wall and
-// never turns, and those between wait on behind him. A stroke begun beside him makes him the one the view follows,
-// and once the way under him is dug, the rest walk on after him.
-TEST(Group, AShaftDugUnderTheBackOfAQueueTakesOnlyTheBackOneUntilTheWayIsDugAtTheFront)
+// A shaft dug under the back of a queue at a wall takes the whole queue: each who waits turns after the one behind
+// him as he drops away, walks back to where he dropped and drops in after him, and then faces his own way again.
+TEST(Group, AShaftDugUnderTheBackOfAQueueTakesTheWholeQueue)
 {
     Breakout game(kHall, Breakout::Party::Four);
     game.Open();
@@ -408,37 +407,37 @@ TEST(Group, AShaftDugUnderTheBackOfAQueueTakesOnlyTheBackOneUntilTheWayIsDugAtTh
     const std::vector<float> queue = SortedXs(game);
     ASSERT_EQ(queue.size(), 4u);
     const auto standing = [&] {
-        std::vector<const BaseCharacter*> members;
-        for (const BaseCharacter* member : game.Group().Characters())
-            if (member->Position().y > -9)
-                members.push_back(member);
-        return members;
+        return std::ranges::count_if(game.Group().Characters(),
+                                     [](const BaseCharacter* member) { return member->Position().y > -9; });
     };
 
     game.session.Do(fmt::format("dig 0.4 {0} -7 {0} -10", queue.front() - 0.9f));
-    game.session.RunSeconds(4);
+    game.Until(
+        "the whole queue down the shaft", [&] { return standing() == 0; }, 6);
+    game.session.RunSeconds(2);
     ASSERT_EQ(game.MemberCount(), 4u);
-    ASSERT_EQ(standing().size(), 3u);
-    const std::vector<float> waiting(queue.begin() + 1, queue.end());
-    for (const BaseCharacter* member : standing()) {
-        EXPECT_TRUE(member->IsGrounded() && !member->IsRunning());
+    for (const Ref<BaseCharacter>& member : game.Group().Characters()) {
+        EXPECT_FALSE(dynamic_cast<const DirectableCharacter&>(*member).IsFollowing());
         EXPECT_NEAR(member->GetTransform().Forward().x, 1, 1e-4f);
     }
-    std::vector<float> xs;
-    for (const BaseCharacter* member : standing())
-        xs.push_back(member->Position().x);
-    std::ranges::sort(xs);
-    for (size_t i = 0; i < 3; ++i)
-        EXPECT_NEAR(xs[i], waiting[i], 0.05f) << i;
+}
 
-    const std::vector<const BaseCharacter*> stood = standing();
-    const BaseCharacter* front =
-        *std::ranges::max_element(stood, {}, [](const BaseCharacter* member) { return member->Position().x; });
-    EXPECT_FALSE(front->IsMainCharacter());
-    game.session.Do(fmt::format("dig 0.4 {0} -7 {0} -10", queue.back() - 0.3f));
-    EXPECT_EQ(game.Group().MainCharacter(), front);
-    game.Until(
-        "the whole queue down the new shaft", [&] { return standing().empty(); }, 6);
+// Two who wait in the bowl that a tunnel broke into a friend's room with, the friend at its far wall: a way drawn on
+// from the feet of the one nearer the tunnel and back down to the left takes the friend too, as it does a player's
+// group, though he faces the wall.
+TEST(Group, AWayDrawnOnFromTheBowlTheGroupWaitedInTakesEveryoneInIt)
+{
+    Breakout game(R"("depth": 36, "objects": [{"kind": "prisoner", "at": [12, -10]}])");
+    game.session.Do("dig 0.9 5 -0.8 7 -2.3 9 -4.3 11 -6.4 12 -8.1");
+    game.Until("the friend fetched", [&] { return game.MemberCount() == 2; });
+    game.session.RunSeconds(4);
+    const std::vector<float> xs = SortedXs(game);
+    ASSERT_GT(xs.back() - xs.front(), 1) << "the friend at the wall, the other beside him";
+    game.session.Do(
+        fmt::format("dig 1.2 {0} -8.4 {1} -11 {2} -14 {2} -20", xs.front(), xs.front() - 1.5f, xs.front() - 2.5f));
+    game.session.RunSeconds(5);
+    for (const BaseCharacter* member : game.Group().Characters())
+        EXPECT_LT(member->Position().y, -15) << "left at " << member->Position().x << ", " << member->Position().y;
 }
 
 TEST(Group, EveryMemberGetsIntoTheCar)
