@@ -141,8 +141,8 @@ LevelView LevelView::Of(const content::LevelFile& file, const Terrain& terrain)
             // A body anywhere in the tunnel, which reaches 1.6 to either side of the finger, wakes a drill, and walks
             // into its room where the tunnel opens into it.
             constexpr std::array kMargins{1.0f, 0.3f, 0.5f, 0.2f, 0.0f, 2.0f};
-            view.zones.push_back(
-                {zoneKind, what, centre, halfSize, degrees, radius, kMargins.at(static_cast<size_t>(zoneKind))});
+            view.zones.push_back({zoneKind, what, centre, halfSize, degrees, radius,
+                                  kMargins.at(static_cast<size_t>(zoneKind)), kind, at});
         };
         if (kind == "prisoner") {
             view.targets.push_back({Target::Kind::Friend, Named("friend", at), at});
@@ -163,12 +163,15 @@ LevelView LevelView::Of(const content::LevelFile& file, const Terrain& terrain)
             zone(Zone::Kind::Hazard, at, {}, 0, object["radius"].Or(3.0f));
         } else if (kind == "laser") {
             view.zones.push_back(Beam(terrain, what, at, object["angle"].Or(180.0f), object["length"].Or(18.0f)));
+            std::tie(view.zones.back().entry, view.zones.back().at) = std::pair{kind, at};
         } else if (kind == "camera") {
             constexpr float kRayStep = 8;
             const float middle = object["angle"].Or(270.0f);
             const float sweep = object["sweep"].Or(40.0f);
-            for (float degrees = middle - sweep; degrees <= middle + sweep + 0.1f; degrees += kRayStep)
+            for (float degrees = middle - sweep; degrees <= middle + sweep + 0.1f; degrees += kRayStep) {
                 view.zones.push_back(Beam(terrain, what, at, degrees, object["length"].Or(18.0f)));
+                std::tie(view.zones.back().entry, view.zones.back().at) = std::pair{kind, at};
+            }
         } else if (kind == "acid" || kind == "water") {
             const float width = object["width"].Or(5.0f);
             const float depth = object["depth"].Or(kind == "acid" ? 2.0f : 3.5f);

@@ -51,6 +51,10 @@ struct Zone {
     float radius = 0;
     /// How close a cautious player lets a prisoner's body come; beams, which the ground stops, are given less.
     float margin = 1;
+    /// The kind of the level file's entry that makes it, and where the entry stands, by which the live object is
+    /// found.
+    std::string entry;
+    platform::Vec2 at{0};
 
     /// From the zone's edge; negative inside.
     float Distance(platform::Vec2 point) const;

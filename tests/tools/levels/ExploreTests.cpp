@@ -1,6 +1,7 @@
 #include "platform/storage/TemporaryFolder.h"
 #include "tools/levels/Explore.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <fstream>
@@ -102,6 +103,95 @@ TEST(Explore, WhatStopsPrisonersOnPurposeIsNoStall)
         EXPECT_TRUE(routes[i].stalls.empty())
             << levels[i] << ": " << tools::StallText(routes[i], routes[i].stalls.front());
     }
+}
+
+TEST(Explore, AStillPrisonerIsExcusedOnlyByWhatAPlayerSeesThereNowAndWouldDigHimFreeOf)
+{
+    // Each shape stops them well short of the end of the way along a tunnel whose floor is at -10. Only what a player
+    // sees in front of them and would dig them free of, and only while it is there, excuses the stop: earth and rock
+    // never do, wherever the finger's way went past them.
+    constexpr std::string_view kWall = R"({"box": [10.5, -11, 11.5, -7.3]})";
+    // Over the wall and down again beyond it, so that the way goes on past it.
+    const std::vector<content::Stroke> kOverTheWall{
+        {.seconds = 1.5f,
+         .path = {{5, -0.8f}, {5, -8.4f}, {10, -8.4f}, {10.3f, -5.6f}, {11.7f, -5.6f}, {12, -8.4f}, {16, -8.4f}}}};
+    const std::vector<content::Stroke> kStepUp{
+        {.seconds = 1.5f, .path = {{5, -0.8f}, {5, -8.4f}, {10, -8.4f}, {10, -5.2f}, {16, -5.2f}}}};
+    const std::vector<content::Stroke> kOnFromAbove{{.seconds = 1, .path = {{5, -0.8f}, {5, -8.4f}, {9, -8.4f}}},
+                                                    {.seconds = 1, .path = {{9.5f, -6}, {16, -6}}}};
+    struct Shape {
+        const char* name;
+        std::string fields;
+        std::vector<content::Stroke> legs;
+        /// What the stall is told as; none for no stall.
+        const char* stall;
+    };
+    const std::vector<Shape> shapes{
+        {"bricks across the tunnel", R"("objects": [{"kind": "wall", "at": [10.5, -10]}])", kDownAndRight, nullptr},
+        {"a saw beyond a wall of rock",
+         fmt::format(R"("rock": [{}], "objects": [{{"kind": "saw", "at": [12.5, -8.5],
+                                                    "radius": 1}}])",
+                     kWall),
+         kOverTheWall, nullptr},
+        {"a saw out of reach beyond a wall of rock",
+         fmt::format(R"("rock": [{}], "objects": [{{"kind": "saw",
+                                                                 "at": [15, -8.5], "radius": 1}}])",
+                     kWall),
+         kOverTheWall, "a wall of Rock higher than the tunnel"},
+        {"a policeman beyond a wall of rock, facing away",
+         fmt::format(R"("rock": [{}], "objects": [{{"kind":
+                                                "policeman", "at": [13, -10], "faces": "right", "room": false}}])",
+                     kWall),
+         kOverTheWall, nullptr},
+        {"a wall of rock where an officer was beaten",
+         fmt::format(R"("rock": [{}], "objects": [{{"kind":
+                                                "policeman", "at": [8.5, -10], "room": false}}])",
+                     kWall),
+         kOverTheWall, "a wall of Rock higher than the tunnel"},
+        {"earth that the finger's way climbed past", "", kStepUp, "a wall of earth higher than the tunnel"},
+        {"the round end of an earlier leg", "", kOnFromAbove, "left for good"},
+    };
+    std::vector<platform::TemporaryFolder> folders(shapes.size());
+    std::vector<std::function<tools::Route()>> plays;
+    for (size_t i = 0; i < shapes.size(); ++i)
+        plays.push_back([&, i] {
+            return tools::PlayLegs(Level(folders[i], shapes[i].fields.empty() ? R"("objects": [])" : shapes[i].fields),
+                                   shapes[i].legs, kWhereAimed);
+        });
+
+    const auto routes = Play(plays);
+    for (size_t i = 0; i < shapes.size(); ++i) {
+        const tools::Route& route = routes[i];
+        EXPECT_FALSE(route.isWonByAll) << shapes[i].name << ": they did not stop";
+        if (!shapes[i].stall) {
+            EXPECT_TRUE(route.stalls.empty())
+                << shapes[i].name << ": " << tools::StallText(route, route.stalls.front());
+            continue;
+        }
+        EXPECT_EQ(route.stalls.size(), 1u) << shapes[i].name << ": " << route.summary;
+        if (!route.stalls.empty()) {
+            EXPECT_THAT(tools::StallText(route, route.stalls.front()), HasSubstr(shapes[i].stall)) << shapes[i].name;
+        }
+    }
+}
+
+TEST(Explore, OneWhoGetsNowhereOverFourSecondsIsStillWhateverHisSpeed)
+{
+    // One point a frame: rocking to and fro on a slope, creeping, and walking on.
+    const auto trail = [](auto at) {
+        std::vector<Vec2> points;
+        for (int frame = 0; frame < 600; ++frame)
+            points.push_back(at(static_cast<float>(frame) / 60));
+        return points;
+    };
+    const auto rocking =
+        trail([](float t) { return Vec2(15.1f, -12.5f) + Vec2(0.4f, 0.2f) * std::abs(std::sin(t * 4)); });
+    const auto creeping = trail([](float t) { return Vec2(3 + 0.1f * t, -10); });
+    const auto walking = trail([](float t) { return Vec2(3 + 6.5f * t, -10); });
+
+    EXPECT_LT(tools::NetProgress(rocking), 0.5f);
+    EXPECT_LT(tools::NetProgress(creeping), 0.5f);
+    EXPECT_GT(tools::NetProgress(walking), 20);
 }
 
 TEST(Explore, PrisonersWhoWaitBehindAFriendShareHisVerdict)
