@@ -229,17 +229,24 @@ InFront WhatIsInFront(const BaseCharacter& prisoner, const std::vector<Zone>& zo
         for (const level::Policeman* policeman : level->GetObject().GetAllInChildren<level::Policeman>())
             if (policeman->Opponent() && glm::distance(Vec2(policeman->GetTransform().Position()), feet) < kFightReach)
                 return {"a fight", true};
+    // A hazard is within reach where he would walk into it straight away, with nothing between them: one behind a
+    // crate or a lip is not what stops him.
+    constexpr LayerMask kSolids = ~Layers::Mask(Layers::kCharacter, Layers::kWater, Layers::kIgnoreRays, Layers::kUi);
     for (const Zone& zone : zones) {
         if (zone.kind != Zone::Kind::Hazard && zone.kind != Zone::Kind::Policeman)
             continue;
-        const float reach = zone.kind == Zone::Kind::Policeman ? 2.5f : 3;
+        const float reach = zone.kind == Zone::Kind::Policeman ? 2.5f : 2;
         for (float forward = 0; forward <= reach; forward += 0.5f)
-            for (const float height : {0.2f, 1.1f, 2.0f})
-                if (zone.Distance(feet + ahead * forward + Vec2(0, height)) < 0.6f)
+            for (const float height : {0.2f, 1.1f, 2.0f}) {
+                if (zone.Distance(feet + ahead * forward + Vec2(0, height)) >= 0.6f)
+                    continue;
+                const Vec2 from = feet + Vec2(0, height) - ahead * 0.2f;
+                const auto between = Physics2D::Raycast(from, ahead, forward + 0.2f, ContactFilter2D::Solids(kSolids));
+                if (!between || EntryOf(*between->collider) == zone.entry)
                     return {(zone.kind == Zone::Kind::Policeman ? "a fight with " : "") + zone.what, true};
+            }
     }
 
-    constexpr LayerMask kSolids = ~Layers::Mask(Layers::kCharacter, Layers::kWater, Layers::kIgnoreRays, Layers::kUi);
     constexpr float kEnvelope = 2.4f;
     constexpr float kRise = 0.15f;
     float lip = 0;

@@ -128,14 +128,12 @@ TEST(Explore, AStillPrisonerIsExcusedOnlyByWhatAPlayerSeesThereNowAndWouldDigHim
     };
     const std::vector<Shape> shapes{
         {"bricks across the tunnel", R"("objects": [{"kind": "wall", "at": [10.5, -10]}])", kDownAndRight, nullptr},
-        {"a saw beyond a wall of rock",
+        {"a saw over a lip of rock, in reach", R"("rock": [{"box": [10.5, -11, 11.5, -9]}],
+                                                  "objects": [{"kind": "saw", "at": [11.5, -7.3], "radius": 0.8}])",
+         kDownAndRight, nullptr},
+        {"a saw behind a wall of rock",
          fmt::format(R"("rock": [{}], "objects": [{{"kind": "saw", "at": [12.5, -8.5],
                                                     "radius": 1}}])",
-                     kWall),
-         kOverTheWall, nullptr},
-        {"a saw out of reach beyond a wall of rock",
-         fmt::format(R"("rock": [{}], "objects": [{{"kind": "saw",
-                                                                 "at": [15, -8.5], "radius": 1}}])",
                      kWall),
          kOverTheWall, "a wall of Rock higher than the tunnel"},
         {"a policeman beyond a wall of rock, facing away",
@@ -163,6 +161,7 @@ TEST(Explore, AStillPrisonerIsExcusedOnlyByWhatAPlayerSeesThereNowAndWouldDigHim
     for (size_t i = 0; i < shapes.size(); ++i) {
         const tools::Route& route = routes[i];
         EXPECT_FALSE(route.isWonByAll) << shapes[i].name << ": they did not stop";
+        EXPECT_THAT(route.summary, testing::Not(HasSubstr("died"))) << shapes[i].name;
         if (!shapes[i].stall) {
             EXPECT_TRUE(route.stalls.empty())
                 << shapes[i].name << ": " << tools::StallText(route, route.stalls.front());
