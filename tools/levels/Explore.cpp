@@ -68,8 +68,24 @@ Path WithoutSolution(const Path& level, const Path& folder)
     return copy;
 }
 
-/// The ground as it is now: what is dug, what is rock, what is open.
-Terrain Survey(const level::LevelBase& level, const content::LevelFile& file)
+/// How a player reads what blocks the way. Where the cautious reading finds no way to the car, a bolder player digs
+/// loose things and cracked slabs free, or out from under them, and blows up bricks where the level gives a bomb for
+/// them; then walks into the signs that turn the way on; then passes the hazards that come and go between their
+/// sweeps; and last wakes the drills, though it cannot tell where they bore on to.
+struct Reading {
+    bool digsFree = false;
+    bool followsSigns = false;
+    bool timesHazards = false;
+    bool wakesDrills = false;
+};
+constexpr std::array kReadings{
+    Reading{}, Reading{.digsFree = true}, Reading{.digsFree = true, .followsSigns = true},
+    Reading{.digsFree = true, .followsSigns = true, .timesHazards = true},
+    Reading{.digsFree = true, .followsSigns = true, .timesHazards = true, .wakesDrills = true}};
+
+/// The ground as it is now: what is dug, what is rock, what is open. What a player reading it `digsFree` gets out of
+/// the way counts as earth.
+Terrain Survey(const level::LevelBase& level, const content::LevelFile& file, Reading reading = {})
 {
     Terrain terrain(Rect::FromMinMax({-1, -file.depth - 1.5f}, {file.width + 1, 3}));
     const std::vector<Vec2> points = terrain.Points();
@@ -86,11 +102,16 @@ Terrain Survey(const level::LevelBase& level, const content::LevelFile& file)
     }
     for (const Outline& rock : file.rocks)
         terrain.Fill(rock, Terrain::Cell::Rock);
-    for (const Transform* entry : level.GetTransform().Children())
-        if (std::ranges::find(kSolidEntries, entry->Name()) != kSolidEntries.end())
-            for (const Collider2D* collider : entry->GetObject().GetAllInChildren<Collider2D>())
-                if (!collider->IsTrigger() && collider->IsActiveAndEnabled())
-                    terrain.Fill(collider->WorldBounds(), Terrain::Cell::Rock);
+    const bool hasBomb = std::ranges::any_of(level.GetTransform().Children(),
+                                             [](const Transform* entry) { return entry->Name() == "bomb"; });
+    for (const Transform* entry : level.GetTransform().Children()) {
+        if (std::ranges::find(kSolidEntries, entry->Name()) == kSolidEntries.end())
+            continue;
+        const bool isInTheWay = !reading.digsFree || (entry->Name() == "wall" && !hasBomb);
+        for (const Collider2D* collider : entry->GetObject().GetAllInChildren<Collider2D>())
+            if (!collider->IsTrigger() && collider->IsActiveAndEnabled())
+                terrain.Fill(collider->WorldBounds(), isInTheWay ? Terrain::Cell::Rock : Terrain::Cell::Earth);
+    }
     // The prison's walls stand on the ground beside the cell, so that a way out of the top of the ground there runs a
     // prisoner's head into them: the route keeps his shoulders' width from them. Its floor gives way, and its pieces
     // are no walls.
@@ -686,12 +707,25 @@ Route ExploreRoute(const Path& level, int seed, const ExploreOptions& options)
     const std::uint64_t seedBits = 0xe8b1'0000u + static_cast<std::uint64_t>(seed);
     trial.Begin(trial.File().solution.beat > 0 ? 0 : RandomGenerator(~seedBits).Range(0.0f, kLongestDelay));
 
-    const Terrain terrain = Survey(CurrentLevel(), trial.File());
-    const LevelView view = LevelView::Of(trial.File(), terrain);
-    RoutePlanner planner(view, seedBits);
+    const LevelView view = LevelView::Of(trial.File(), Survey(CurrentLevel(), trial.File()));
     Route route{.seed = seed};
-    const Target& car = view.targets.back();
-    route.foundWay = !planner.FindWay(terrain, {trial.File().cellX, -2.4f}, car).empty();
+    Reading reading;
+    std::optional<RoutePlanner> planner;
+    for (const Reading bolder : kReadings) {
+        reading = bolder;
+        LevelView seen = LevelView::Of(trial.File(), Survey(CurrentLevel(), trial.File(), reading));
+        std::erase_if(seen.zones, [&](const Zone& zone) {
+            return (reading.timesHazards && (zone.entry == "blades" || zone.entry == "camera")) ||
+                   (reading.wakesDrills && zone.entry == "drill");
+        });
+        planner.emplace(seen, seedBits, reading.followsSigns);
+        route.foundWay = !planner
+                              ->FindWay(Survey(CurrentLevel(), trial.File(), reading), {trial.File().cellX, -2.4f},
+                                        seen.targets.back())
+                              .empty();
+        if (route.foundWay)
+            break;
+    }
     if (!route.foundWay) {
         route.summary = "no way from the cell to the car";
         route.seconds = SecondsSince(start);
@@ -708,9 +742,18 @@ Route ExploreRoute(const Path& level, int seed, const ExploreOptions& options)
                 };
                 const auto all = CurrentLevel().GetObject().GetAllInChildren<BaseCharacter>();
                 if (target.kind == Target::Kind::Friend && std::ranges::none_of(all, isSitting))
-                    planner.Skip(target.what);
+                    planner->Skip(target.what);
             }
-            if (const auto leg = planner.Next(now, feet, isFirst)) {
+            const Terrain read = reading.digsFree ? Survey(CurrentLevel(), trial.File(), reading) : now;
+            // They walk on the way they face, which a sign may have turned.
+            const std::vector<BaseCharacter*> members = Members();
+            const auto front = std::ranges::min_element(members, {}, [&](const BaseCharacter* member) {
+                return glm::distance(Vec2(member->Position()), feet);
+            });
+            if (front != members.end())
+                if (const auto* walker = dynamic_cast<const level::DirectableCharacter*>(*front))
+                    planner->SetFacesLeft(walker->CurrentDirection().x < 0);
+            if (const auto leg = planner->Next(read, feet, isFirst)) {
                 route.aims.push_back(leg->target.what);
                 return leg->stroke;
             }

@@ -342,6 +342,19 @@ TEST(Explore, RoutesArePlannedWithoutTheSolution)
     EXPECT_EQ(routes[0].drifts.size(), routes[0].legs.size());
 }
 
+TEST(Explore, APlayerWhoSeesNoOtherWayDigsACrateFree)
+{
+    // The only way down from the cell to the car is a chimney in the rock that a crate fills: a cautious reading finds
+    // no way, and a player digs under the crate and follows it down.
+    const platform::TemporaryFolder folder;
+    const auto level = Level(folder, R"("rock": [{"box": [0, -13, 7.2, -11]}, {"box": [9.8, -13, 18, -11]}],
+                                        "objects": [{"kind": "box", "at": [8.5, -13], "size": "M"}])");
+    const auto routes = Play({[&] { return tools::ExploreRoute(level, 0); }});
+
+    EXPECT_TRUE(routes[0].foundWay) << routes[0].summary;
+    EXPECT_TRUE(routes[0].isWonByAll) << routes[0].summary;
+}
+
 TEST(Explore, AWayOutOfTheGroundBesideTheCellDoesNotRunIntoThePrisonsWall)
 {
     // A rock wall that stands a little proud of the ground between the cell and a friend: the shortest way climbs out
@@ -471,6 +484,30 @@ TEST(RoutePlanner, AFanLiftsTheWayToALedgeThatCannotBeWalkedUpTo)
     EXPECT_TRUE(std::ranges::any_of(way, [](Vec2 feet) { return feet.y > -12 && feet.x < 12.5f; })) << "up the flue";
     tools::LevelView without = View();
     EXPECT_TRUE(tools::RoutePlanner(without, 1).FindWay(terrain, {5, -20}, key).empty());
+}
+
+TEST(RoutePlanner, APlannerThatFollowsSignsTurnsAtOneToWalkLeft)
+{
+    // A friend far to the left in a corridor of earth 3 high between rock, which a prisoner can go along leftwards only
+    // once a sign at its right end has turned him.
+    tools::LevelView view = View();
+    view.zones.push_back({.kind = tools::Zone::Kind::Device,
+                          .what = "the changer",
+                          .centre = {15.5f, -19},
+                          .halfSize = {0.8f, 1.5f},
+                          .margin = 0.2f,
+                          .entry = "changer",
+                          .at = {15.5f, -20.5f},
+                          .turnsTo = -1});
+    const Terrain terrain = Ground(
+        {platform::Rect::FromMinMax({0, -17.5f}, {14, -14}), platform::Rect::FromMinMax({0, -21.5f}, {18, -20.5f})});
+    const tools::Target friendFarLeft{tools::Target::Kind::Friend, "the friend", {2, -20.5f}};
+
+    EXPECT_TRUE(tools::RoutePlanner(view, 1).FindWay(terrain, {5, -2.4f}, friendFarLeft).empty());
+    const auto way = tools::RoutePlanner(view, 1, true).FindWay(terrain, {5, -2.4f}, friendFarLeft);
+    ASSERT_FALSE(way.empty());
+    EXPECT_NEAR(way.back().x, 2, 1.5f);
+    EXPECT_TRUE(std::ranges::any_of(way, [](Vec2 feet) { return feet.x > 14.6f && feet.y < -19; })) << "by the sign";
 }
 
 TEST(RoutePlanner, AWayUpALadderClimbsItBeforeItStepsOff)
