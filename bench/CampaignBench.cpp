@@ -118,8 +118,9 @@ void PlayCampaign(Figures& figures)
     figures.AddAtMost("level_build_ms", builds.longest.value, 50);
     figures.AddAtMost("most_resident_mb", std::ranges::max(resident), 150);
     AddGrowth(figures, "resident_mb", resident, kSettledAt, 10);
-    AddGrowth(figures, "objects", objects, kSettledAt, 10);
-    // The heap shows a slow leak first, but only once the pools have met every kind of effect.
+    // The pools keep as many effects of a kind as were ever needed at once, and some kinds first appear well after the
+    // 20th level. Objects and the heap show a slow leak first, but only once the pools have met every kind of effect.
+    AddGrowth(figures, "objects", objects, kLevels / 2, 5);
     AddGrowth(figures, "heap_mb", heap, kLevels / 2, 5);
     figures.Note(fmt::format("slowest frames: {}; slowest build: {}", frame99.level, builds.longest.level));
 }

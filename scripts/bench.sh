@@ -4,7 +4,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/install-packages.sh play test
+scripts/install-packages.sh play test-libraries test
+cmake --preset release --log-level=WARNING -DBUILD_TESTING=ON >/dev/null
 scripts/build.sh release benchmarks
 LIBGL_ALWAYS_SOFTWARE=1 SDL_VIDEODRIVER=x11 ALSOFT_DRIVERS=null \
     xvfb-run --auto-servernum "--server-args=-screen 0 540x960x24" \

@@ -16,7 +16,7 @@ forbid '(framework|game|content|tools|tests)/' platform
 forbid '(game|content|tools|tests)/' framework
 forbid '(content|tools|tests)/' game
 forbid '(tools|tests)/' content app
-libraries='SDL|GLES|EGL/|box2d/|bt[A-Z]|Bullet|LinearMath/|AL/|curl/|openssl/'
+libraries='SDL|GLES|EGL/|X11/|box2d/|bt[A-Z]|Bullet|LinearMath/|AL/|curl/|openssl/'
 forbid "$libraries" framework game content app tools
 
 ((status == 0)) || echo "The includes above break the layering (docs/architecture.md)." >&2

@@ -1,6 +1,7 @@
 #include "platform/audio/AudioOutput.h"
 
 #include "platform/core/Log.h"
+#include "platform/device/Application.h"
 #include "platform/engine/Engine.h"
 
 #define AL_ALEXT_PROTOTYPES
@@ -8,7 +9,10 @@
 #include <AL/alc.h>
 #include <AL/alext.h>
 
+#include <cstdio>
 #include <map>
+#include <sys/mman.h>
+#include <unistd.h>
 
 namespace platform {
 namespace {
@@ -34,6 +38,36 @@ bool Start(ALCdevice* opened, const ALCint* attributes)
     alDistanceModel(AL_NONE);
     Engine::OnShutdown.Subscribe(&AudioOutput::Close);
     return true;
+}
+
+/// Opens the desktop's sound device with standard error held back. The sound library, and the system's sound layers
+/// under it, tell there of every device they try and cannot open, which on a machine without sound is no news to the
+/// player: the game's own warning says it. What they said is let through when a device opened after all, and for the
+/// debug log.
+ALCdevice* OpenDesktopDevice()
+{
+    std::fflush(stderr);
+    const int terminal = ::dup(STDERR_FILENO);
+    const int held = ::memfd_create("sound library", MFD_CLOEXEC);
+    if (terminal < 0 || held < 0 || ::dup2(held, STDERR_FILENO) < 0) {
+        for (const int file : {terminal, held})
+            if (file >= 0)
+                ::close(file);
+        return alcOpenDevice(nullptr);
+    }
+    ALCdevice* opened = alcOpenDevice(nullptr);
+    std::fflush(stderr);
+    ::dup2(terminal, STDERR_FILENO);
+    ::close(terminal);
+    if (opened || Application::IsDebugBuild()) {
+        char buffer[4096];
+        ::lseek(held, 0, SEEK_SET);
+        for (ssize_t count; (count = ::read(held, buffer, sizeof buffer)) > 0;)
+            if (::write(STDERR_FILENO, buffer, static_cast<size_t>(count)) < 0)
+                break;
+    }
+    ::close(held);
+    return opened;
 }
 
 ALuint BufferOf(const AudioClip& clip)
@@ -96,7 +130,7 @@ bool AudioOutput::OpenDevice()
 {
     Close();
     const ALCint attributes[] = {ALC_HRTF_SOFT, ALC_FALSE, ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0};
-    return Start(alcOpenDevice(nullptr), attributes);
+    return Start(OpenDesktopDevice(), attributes);
 }
 
 bool AudioOutput::OpenLoopback()

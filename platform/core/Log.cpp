@@ -3,14 +3,18 @@
 #include "platform/core/TypeName.h"
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace platform {
 
 void Log::Write(LogLevel level, std::string_view message)
 {
     constexpr const char* kLabels[] = {"info", "warning", "error"};
-    const std::string line = fmt::format("[{}] {}\n", kLabels[static_cast<int>(level)], message);
-    std::fwrite(line.data(), 1, line.size(), stderr);
+    static const bool isTellingAll = std::getenv("TUNNELBREAK_DEBUG") != nullptr;
+    if (level != LogLevel::Info || isTellingAll) {
+        const std::string line = fmt::format("[{}] {}\n", kLabels[static_cast<int>(level)], message);
+        std::fwrite(line.data(), 1, line.size(), stderr);
+    }
     OnMessage.Raise(level, std::string(message));
 }
 

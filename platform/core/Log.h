@@ -11,7 +11,9 @@ namespace platform {
 
 enum class LogLevel { Info, Warning, Error };
 
-/// The engine log: one line a message on standard error, in every build, from any thread.
+/// The engine log, in every build, from any thread: each message is raised as `OnMessage` and, as one line, written to
+/// standard error. Information is written there only while the environment variable TUNNELBREAK_DEBUG is set, so that
+/// the terminal shows what needs the player's attention.
 class Log {
 public:
     /// Raised on the thread that wrote the message.

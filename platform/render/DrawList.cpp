@@ -50,22 +50,7 @@ std::span<Projected> Project(const Mesh& mesh, const std::vector<Placement>& pla
     return projected;
 }
 
-DrawList::Batch StateOf(const Material& material)
-{
-    const bool isPattern = material.pattern != SurfacePattern::None;
-    return {.texture = isPattern ? PatternTexture(material.pattern) : material.texture,
-            .isPattern = isPattern,
-            .blended = material.blend != BlendMode::Opaque,
-            .depthTest = material.depthTest};
-}
-
 } // namespace
-
-bool DrawList::Batch::DrawsLike(const Batch& other) const
-{
-    return texture == other.texture && isPattern == other.isPattern && blended == other.blended &&
-           depthTest == other.depthTest && clip == other.clip;
-}
 
 void DrawList::BeginPass(const View& view, std::optional<Color> background)
 {
@@ -90,23 +75,39 @@ void DrawList::PostponeSlowTextures()
 void DrawList::Clear()
 {
     vertices_.clear();
+    // The lists that batches took are empty shells by now. Those of the last picture go first, in the order in which
+    // they were made, so that each batch of a picture like it meets a list of the size it needs.
+    spareIndices_.erase(spareIndices_.begin(), spareIndices_.begin() + static_cast<std::ptrdiff_t>(nextSpare_));
+    nextSpare_ = 0;
+    auto place = spareIndices_.begin();
+    for (Pass& pass : passes_) {
+        for (Batch& batch : pass.batches) {
+            batch.indices.clear();
+            place = std::next(spareIndices_.insert(place, std::move(batch.indices)));
+        }
+    }
     passes_.clear();
 }
 
-std::vector<std::uint32_t>& DrawList::IndicesFor(Batch state)
+std::vector<std::uint32_t>& DrawList::IndicesFor(const TexturePtr& texture, bool isPattern, bool blended,
+                                                 bool depthTest, const std::optional<Rect>& clip)
 {
     if (passes_.empty())
         throw std::logic_error("Triangles were added to a draw list before its first pass.");
     // Where the depth buffer decides, the order does not matter: such triangles may join an earlier batch.
-    const auto isSorted = [](const Batch& batch) { return !batch.blended && batch.depthTest; };
+    const bool isSorted = !blended && depthTest;
     std::vector<Batch>& batches = passes_.back().batches;
     for (auto batch = batches.rbegin(); batch != batches.rend(); ++batch) {
-        if (batch->DrawsLike(state))
+        if (batch->texture == texture && batch->isPattern == isPattern && batch->blended == blended &&
+            batch->depthTest == depthTest && batch->clip == clip)
             return batch->indices;
-        if (!isSorted(state) || !isSorted(*batch))
+        if (!isSorted || batch->blended || !batch->depthTest)
             break;
     }
-    return batches.emplace_back(std::move(state)).indices;
+    Batch& batch = batches.emplace_back(Batch{texture, isPattern, blended, depthTest, clip, {}});
+    if (nextSpare_ < spareIndices_.size())
+        batch.indices = std::move(spareIndices_[nextSpare_++]);
+    return batch.indices;
 }
 
 void DrawList::Add(const DrawState& state, std::span<const DrawVertex> vertices, std::span<const int> indices)
@@ -126,7 +127,7 @@ void DrawList::Add(const DrawState& state, std::span<const DrawVertex> vertices,
         if (beyond)
             continue;
         if (!batch)
-            batch = &IndicesFor({state.texture, false, state.blend != BlendMode::Opaque, state.depthTest, state.clip});
+            batch = &IndicesFor(state.texture, false, state.blend != BlendMode::Opaque, state.depthTest, state.clip);
         batch->insert(batch->end(), corners.begin(), corners.end());
     }
     if (!batch)
@@ -149,8 +150,9 @@ void DrawList::AddMesh(const Mesh& mesh, const Material& material, std::span<con
 {
     if (boneToWorld.empty() || !IsWhole(mesh))
         return;
-    std::vector<Placement> placements;
-    placements.reserve(boneToWorld.size());
+    // Kept from mesh to mesh, like the projected corners.
+    static std::vector<Placement> placements;
+    placements.clear();
     Mat4 bias(1);
     bias[3][2] = material.depthShade > 0 ? kLiningDepthBias : 0;
     const Mat4 worldToClip = bias * view_.worldToClip;
@@ -183,8 +185,11 @@ void DrawList::AddMesh(const Mesh& mesh, const Material& material, std::span<con
         const bool facesEye = placements[a.bone].turn.Mirrors() ? winding > 0 : winding < 0;
         if (winding == 0 || !(facesEye || material.twoSided))
             continue;
-        if (!batch)
-            batch = &IndicesFor(StateOf(material));
+        if (!batch) {
+            const bool isPattern = material.pattern != SurfacePattern::None;
+            batch = &IndicesFor(isPattern ? PatternTexture(material.pattern) : material.texture, isPattern,
+                                material.blend != BlendMode::Opaque, material.depthTest, std::nullopt);
+        }
         for (size_t corner = i; corner < i + 3; ++corner)
             batch->push_back(stream(mesh.triangles[corner]));
     }

@@ -51,8 +51,6 @@ public:
         bool depthTest = true;
         std::optional<Rect> clip;
         std::vector<std::uint32_t> indices;
-
-        bool DrawsLike(const Batch& other) const;
     };
     /// What one view draws; it starts with an empty depth buffer.
     struct Pass {
@@ -72,7 +70,7 @@ public:
     /// Keeps one of the slow textures that are still unpainted, and drops what is drawn with the others. A page of new
     /// icons then fills in over some frames instead of stalling one.
     void PostponeSlowTextures();
-    /// Empties the list and keeps the memory of its vertices.
+    /// Empties the list and keeps its memory, so that a frame like the last one allocates nothing.
     void Clear();
 
     const std::vector<Vertex>& Vertices() const { return vertices_; }
@@ -80,11 +78,16 @@ public:
     DrawStats Stats() const;
 
 private:
-    std::vector<std::uint32_t>& IndicesFor(Batch state);
+    std::vector<std::uint32_t>& IndicesFor(const TexturePtr& texture, bool isPattern, bool blended, bool depthTest,
+                                           const std::optional<Rect>& clip);
 
     View view_;
     std::vector<Vertex> vertices_;
     std::vector<Pass> passes_;
+    /// The index lists of the batches before the last `Clear`, in the order in which they were made, and the first of
+    /// them that no batch has taken again.
+    std::vector<std::vector<std::uint32_t>> spareIndices_;
+    size_t nextSpare_ = 0;
 };
 
 } // namespace platform

@@ -40,7 +40,7 @@ fs::path FindShareFolder()
 {
     std::error_code error;
     const fs::path program = fs::read_symlink("/proc/self/exe", error).parent_path();
-    for (const fs::path& folder : {program, program.parent_path() / "share/tunnelbreak", program.parent_path()})
+    for (const fs::path& folder : {program, program.parent_path() / "share/games/tunnelbreak", program.parent_path()})
         if (fs::is_directory(folder / "assets", error))
             return folder;
     return program;

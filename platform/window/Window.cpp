@@ -10,6 +10,7 @@
 #include "platform/storage/DataNode.h"
 #include "platform/storage/Preferences.h"
 #include "platform/ui/text/Font.h"
+#include "platform/window/DisplayErrors.h"
 #include "platform/window/FramePacer.h"
 #include "platform/window/Letterbox.h"
 #include "platform/window/Pointers.h"
@@ -17,8 +18,6 @@
 #include <SDL.h>
 
 #include <cstdlib>
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace platform {
 namespace {
@@ -57,6 +56,12 @@ try {
     SDL_FreeSurface(surface);
 } catch (const AssetError& error) {
     Log::Warning(error.what());
+}
+
+gl::Device& OpenDevice(const std::string& title)
+{
+    const DisplayErrorGuard guard;
+    return gl::Device::OpenOnDesktop(title);
 }
 
 bool HasDepth(const DrawList& list)
@@ -115,9 +120,15 @@ private:
         list_.PostponeSlowTextures();
         // Smooth edges are a luxury, and the first thing to go on a machine that cannot hold the frame rate. The flat
         // pictures of start-up gain nothing by them, and show sooner without.
+        // A software rasteriser pays for every sample as for a pixel, so it smooths only when asked to.
         hasShownDepth_ = hasShownDepth_ || HasDepth(list_);
-        const bool canAffordSmoothing = Application::Display().antiAliasing > 0 || !pacer_.IsStruggling();
+        const bool canAffordSmoothing =
+            Application::Display().antiAliasing > 0 || (!device_.IsSoftware() && !pacer_.IsStruggling());
+        // The picture is finished while the next frame is worked out, and shown when that one is presented. The first
+        // is shown at once, so that the window never waits for a second frame to show anything.
         device_.Present(list_, view_, hasShownDepth_ && canAffordSmoothing);
+        if (!std::exchange(hasPresented_, true))
+            device_.Show();
     }
 
     void Measure()
@@ -214,6 +225,7 @@ private:
     Rect view_;
     int verticalSync_ = -1;
     bool hasShownDepth_ = false;
+    bool hasPresented_ = false;
 };
 
 } // namespace
@@ -224,8 +236,9 @@ int Window::Run(const Setup& setup, const std::function<void()>& start)
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     int status = EXIT_SUCCESS;
+    std::string failure;
     try {
-        gl::Device& device = gl::Device::OpenOnDesktop(setup.title);
+        gl::Device& device = OpenDevice(setup.title);
         // Nothing can be played without text, so a broken typeface ends the run here.
         for (const FontWeight weight : {FontWeight::SemiBold, FontWeight::ExtraBold})
             Font::Get(weight);
@@ -240,27 +253,16 @@ int Window::Run(const Setup& setup, const std::function<void()>& start)
         start();
         loop.Run();
     } catch (const std::exception& error) {
-        fmt::print(stderr, "{} cannot run. {}\n", setup.title, error.what());
+        failure = fmt::format("{} cannot run. {}", setup.title, error.what());
+        fmt::print(stderr, "{}\n", failure);
         status = EXIT_FAILURE;
     }
     Engine::Shutdown();
     isLooping = false;
+    // Once the display is let go of, so that the notice opens one of its own.
+    if (!failure.empty())
+        ShowNotice(setup.title, failure);
     return status;
-}
-
-void Window::ShowNotice(const std::string& title, const std::string& message)
-{
-    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
-        return;
-    // The notice belongs to a process of its own, which outlives this one until it is closed.
-    if (::fork() != 0)
-        return;
-    ::setsid();
-    if (const int nothing = ::open("/dev/null", O_RDWR | O_CLOEXEC); nothing >= 0)
-        for (const int stream : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO})
-            ::dup2(nothing, stream);
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, title.c_str(), message.c_str(), nullptr);
-    ::_exit(EXIT_SUCCESS);
 }
 
 } // namespace platform

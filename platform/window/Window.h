@@ -15,11 +15,13 @@ public:
     };
 
     /// Opens the window, calls `start`, runs frames until the application quits and shuts the engine down. Returns the
-    /// program's exit status: without a display or OpenGL ES 3, it says so and fails before `start`.
+    /// program's exit status: without a display or OpenGL ES 3, it says so, on standard error and in a notice, and
+    /// fails before `start`.
     static int Run(const Setup& setup, const std::function<void()>& start);
-    /// Tells the player why the program stops before its window opens, in a small window of its own that stays until
-    /// it is closed. This returns at once, so that whoever started the program learns of the failure without waiting.
-    /// Without a display it shows nothing.
+    /// Tells the player why the program stops, in a small window of its own that stays until it is closed. It is
+    /// drawn with the interface's typeface and needs no graphics driver; the desktop's message box stands in only when
+    /// the typeface cannot be read. This returns at once, so that whoever started the program learns of the failure
+    /// without waiting. Without a display it shows nothing. Call it while no window of `Run` is open.
     static void ShowNotice(const std::string& title, const std::string& message);
 };
 

@@ -1,6 +1,8 @@
 #include "content/characters/CharacterBody.h"
 #include "content/ui/UiTemplates.h"
 #include "content/ui/scenes/SceneModels.h"
+#include "game/level/LevelManager.h"
+#include "game/shell/managers/IGameManager.h"
 #include "game/ui/result/CompleteCars.h"
 #include "game/ui/result/CompleteScene.h"
 #include "platform/render/Camera.h"
@@ -19,11 +21,21 @@ void AddCamera(SceneObject& root, Vec3 position, Vec3 target, Color background =
     object.Add<scene::CameraController>({.mainCamera = &camera});
 }
 
+/// The prisoners who got away from the level just won, side by side in a shallow arc whose middle stands nearest the
+/// camera, each turned a little outwards.
 void AddDancers(SceneObject& root)
 {
-    for (const Vec3 position : {Vec3(-2.1f, 0, 0.7f), Vec3(0, 0, -0.5f), Vec3(2.1f, 0, 0.7f)}) {
-        SceneObject& dancer = root.AddChild("Dancer", position);
-        dancer.GetTransform().SetLocalEulerAngles({0, 180 + position.x * 7, 0});
+    constexpr float kSpacing = 2.1f;
+    // A longer row than three closes up, so that its ends stay clear of the edges of the narrowest view.
+    constexpr float kWidestRow = 5.4f;
+    constexpr float kNearest = -0.5f;
+    constexpr float kStepBack = 1.2f;
+    const int count = std::max(1, Game().Level()->LastLevelInfo().FinishedCharactersCount());
+    const float spacing = count > 1 ? std::min(kSpacing, kWidestRow / static_cast<float>(count - 1)) : 0;
+    for (int i = 0; i < count; ++i) {
+        const float x = (static_cast<float>(i) - static_cast<float>(count - 1) / 2) * spacing;
+        SceneObject& dancer = root.AddChild("Dancer", {x, 0, kNearest + kStepBack * std::abs(x) / kSpacing});
+        dancer.GetTransform().SetLocalEulerAngles({0, 180 + x * 7, 0});
         const CharacterBody body = BuildDancerBody(dancer);
         dancer.Add<scene::Character>({.animator = &body.animator, .skinChanger = body.skinChanger});
     }

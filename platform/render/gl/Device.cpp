@@ -43,6 +43,35 @@ void SkipHopelessWayland()
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");
 }
 
+/// The drivers that rasterise on the processor, where every sample costs as much as a pixel.
+bool IsRasterisedInSoftware()
+{
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const std::string_view renderer = name ? name : "";
+    return std::ranges::any_of(std::array<std::string_view, 3>{"llvmpipe", "softpipe", "Software Rasterizer"},
+                               [&](std::string_view software) { return renderer.find(software) != renderer.npos; });
+}
+
+/// Paints the letterbox's bars: whatever of the window lies outside `area`.
+void ClearOutside(const glm::ivec4& area, glm::ivec2 window, Color bars)
+{
+    glEnable(GL_SCISSOR_TEST);
+    glClearColor(bars.r, bars.g, bars.b, 1);
+    const auto clear = [](int x, int y, int width, int height) {
+        if (width <= 0 || height <= 0)
+            return;
+        glScissor(x, y, width, height);
+        glClear(GL_COLOR_BUFFER_BIT);
+    };
+    const int right = area.x + area.z;
+    const int top = area.y + area.w;
+    clear(0, 0, area.x, window.y);
+    clear(right, 0, window.x - right, window.y);
+    clear(area.x, 0, area.z, area.y);
+    clear(area.x, top, area.z, window.y - top);
+    glDisable(GL_SCISSOR_TEST);
+}
+
 } // namespace
 
 struct Device::Objects {
@@ -68,7 +97,8 @@ Device::Context::Context(const std::string& title, bool onDesktop)
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
         SDL_GL_SetAttribute(channel, 8);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    // The window is drawn into directly unless edges are smoothed, which needs a picture of its own.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, onDesktop ? 24 : 0);
 
     const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     // A Wayland compositor places a window by the size it was made with, so that has to be the real one.
@@ -102,7 +132,7 @@ void Device::Context::Release()
 }
 
 Device::Device(const std::string& title, bool onDesktop)
-    : context_(title, onDesktop), objects_(std::make_unique<Objects>())
+    : context_(title, onDesktop), objects_(std::make_unique<Objects>()), isSoftware_(IsRasterisedInSoftware())
 {}
 
 Device::~Device() = default;
@@ -136,17 +166,36 @@ Image Device::RenderImage(const DrawList& list, int width, int height)
 {
     objects_->painter.UploadTextures(list);
     objects_->picture.Begin(width, height, true);
-    objects_->painter.Paint(list);
+    objects_->painter.Paint(list, {0, 0, width, height});
     return objects_->picture.Read();
 }
 
 void Device::Present(const DrawList& list, const Rect& view, bool smoothEdges)
 {
+    Show();
     objects_->painter.UploadTextures(list);
-    objects_->screen.Begin(RoundToInt(view.width), RoundToInt(view.height), smoothEdges);
-    objects_->painter.Paint(list);
-    objects_->screen.CopyToWindow(RoundToInt(view.x), RoundToInt(view.y), kLetterbox);
-    SDL_GL_SwapWindow(context_.window);
+    const glm::ivec4 area(RoundToInt(view.x), RoundToInt(view.y), RoundToInt(view.width), RoundToInt(view.height));
+    glm::ivec2 window;
+    SDL_GL_GetDrawableSize(context_.window, &window.x, &window.y);
+    if (smoothEdges) {
+        objects_->screen.Begin(area.z, area.w, true);
+        objects_->painter.Paint(list, {0, 0, area.z, area.w});
+        objects_->screen.CopyToWindow(area.x, area.y);
+    } else {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glViewport(area.x, area.y, area.z, area.w);
+        objects_->painter.Paint(list, area);
+    }
+    ClearOutside(area, window, kLetterbox);
+    // The driver starts on the picture now, and finishes it while the next frame is worked out.
+    glFlush();
+    hasUnshownFrame_ = true;
+}
+
+void Device::Show()
+{
+    if (std::exchange(hasUnshownFrame_, false))
+        SDL_GL_SwapWindow(context_.window);
 }
 
 } // namespace platform::gl

@@ -21,9 +21,15 @@ public:
 
     SDL_Window* Window() const { return context_.window; }
 
+    /// Whether the driver rasterises on the processor.
+    bool IsSoftware() const { return isSoftware_; }
+
     Image RenderImage(const DrawList& list, int width, int height);
-    /// Shows the list in `view`, a rectangle of the window in pixels, with bars around it.
+    /// Paints the list in `view`, a rectangle of the window in pixels, with bars around it. The picture appears with
+    /// the next call, or with `Show`: until then the driver works on it while the caller goes on.
     void Present(const DrawList& list, const Rect& view, bool smoothEdges);
+    /// Shows the picture that was presented last, once it is finished.
+    void Show();
 
 private:
     /// Owns SDL's video system, the window and the GL context.
@@ -43,6 +49,8 @@ private:
 
     Context context_;
     std::unique_ptr<Objects> objects_;
+    bool isSoftware_;
+    bool hasUnshownFrame_ = false;
 };
 
 } // namespace platform::gl

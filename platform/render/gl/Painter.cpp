@@ -57,9 +57,11 @@ void Switch(GLenum feature, bool on)
     on ? glEnable(feature) : glDisable(feature);
 }
 
-void ClearTo(std::optional<Color> background, bool clearDepth)
+/// Within `area`, the part of the target that shows the picture.
+void ClearTo(std::optional<Color> background, bool clearDepth, const glm::ivec4& area)
 {
-    glDisable(GL_SCISSOR_TEST);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(area.x, area.y, area.z, area.w);
     glDepthMask(GL_TRUE);
     if (background) {
         const Color color = background->Shaded(background->a);
@@ -125,7 +127,7 @@ void Painter::UploadGeometry(const DrawList& list)
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(indices_).size_bytes(), indices_.data(), GL_STREAM_DRAW);
 }
 
-void Painter::Apply(const DrawList::Batch& batch)
+void Painter::Apply(const DrawList::Batch& batch, glm::ivec2 origin)
 {
     glUseProgram(!batch.texture ? plain_ : batch.isPattern ? patterned_ : textured_);
     if (batch.texture)
@@ -137,25 +139,25 @@ void Painter::Apply(const DrawList::Batch& batch)
     if (batch.clip) {
         const glm::ivec2 min = glm::round(batch.clip->Min());
         const glm::ivec2 size = glm::max(glm::ivec2(glm::round(batch.clip->Max())) - min, 0);
-        glScissor(min.x, min.y, size.x, size.y);
+        glScissor(origin.x + min.x, origin.y + min.y, size.x, size.y);
     }
 }
 
-void Painter::Paint(const DrawList& list)
+void Painter::Paint(const DrawList& list, const glm::ivec4& area)
 {
     UploadGeometry(list);
     const std::vector<DrawList::Pass>& passes = list.Passes();
     if (passes.empty() || !passes.front().background)
-        ClearTo(Color::Clear(), false);
+        ClearTo(Color::Clear(), false, area);
 
     bool isDepthUsed = true;
     size_t first = 0;
     for (const DrawList::Pass& pass : passes) {
         const bool clearDepth = isDepthUsed && std::ranges::any_of(pass.batches, &DrawList::Batch::depthTest);
-        ClearTo(pass.background, clearDepth);
+        ClearTo(pass.background, clearDepth, area);
         isDepthUsed = (isDepthUsed && !clearDepth) || std::ranges::any_of(pass.batches, WritesDepth);
         for (const DrawList::Batch& batch : pass.batches) {
-            Apply(batch);
+            Apply(batch, {area.x, area.y});
             glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indices.size()), GL_UNSIGNED_INT,
                            ByteOffset(first * sizeof(std::uint32_t)));
             first += batch.indices.size();

@@ -14,14 +14,15 @@ public:
 
     /// Comes before the target is bound, because a texture may draw itself first.
     void UploadTextures(const DrawList& list);
-    /// Covers the whole of the bound target.
-    void Paint(const DrawList& list);
+    /// Covers `area` of the bound target, in pixels from its bottom-left corner (x, y, width, height), which the
+    /// viewport must match.
+    void Paint(const DrawList& list, const glm::ivec4& area);
 
 private:
     enum Buffer { kVertices, kIndices, kBufferCount };
 
     void UploadGeometry(const DrawList& list);
-    void Apply(const DrawList::Batch& batch);
+    void Apply(const DrawList::Batch& batch, glm::ivec2 origin);
 
     GLuint plain_;
     GLuint textured_;

@@ -84,12 +84,10 @@ Image Target::Read()
     return image;
 }
 
-void Target::CopyToWindow(int x, int y, Color bars)
+void Target::CopyToWindow(int x, int y)
 {
     BindFinishedPicture();
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glClearColor(bars.r, bars.g, bars.b, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
     glBlitFramebuffer(0, 0, width_, height_, x, y, x + width_, y + height_, GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 

@@ -16,7 +16,8 @@ public:
     /// Directs drawing here. Throws a `GraphicsError` for a size that the driver refuses.
     void Begin(int width, int height, bool multisampled);
     Image Read();
-    void CopyToWindow(int x, int y, Color bars);
+    /// To the window's pixel (x, y) from the bottom-left, where it replaces what was there.
+    void CopyToWindow(int x, int y);
 
 private:
     enum Framebuffer { kDrawn, kResolved, kFramebufferCount };

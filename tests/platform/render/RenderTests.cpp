@@ -158,6 +158,32 @@ TEST_F(Rendering, ACrowdIsOneDrawCallAndWhatCannotBeSeenCostsNothing)
     EXPECT_EQ(Cost().triangles, 400);
 }
 
+/// A list that is cleared keeps its memory for the next picture, and none of what was in it.
+TEST_F(Rendering, AListFilledAgainHoldsOnlyTheNewPicture)
+{
+    AddCamera();
+    AddBox({-1, 0, 0}, Material::Unlit(kRed));
+    auto& sprite = Place({1, 0, 0}).Add<SpriteRenderer>({.color = kGreen});
+    DrawList reused;
+    Graphics::CollectScreen(reused);
+    // Fewer batches, in another order, and more indices in one of them.
+    sprite.SetEnabled(false);
+    AddBox({1, 0, 1}, Material::Unlit(kBlue));
+    reused.Clear();
+    Graphics::CollectScreen(reused);
+
+    DrawList fresh;
+    Graphics::CollectScreen(fresh);
+    ASSERT_EQ(reused.Passes().size(), fresh.Passes().size());
+    for (size_t pass = 0; pass < fresh.Passes().size(); ++pass) {
+        const auto& batches = reused.Passes()[pass].batches;
+        ASSERT_EQ(batches.size(), fresh.Passes()[pass].batches.size());
+        for (size_t batch = 0; batch < batches.size(); ++batch)
+            EXPECT_EQ(batches[batch].indices, fresh.Passes()[pass].batches[batch].indices);
+    }
+    EXPECT_EQ(reused.Vertices().size(), fresh.Vertices().size());
+}
+
 TEST_F(Rendering, MirroredObjectsShowTheirOutside)
 {
     const Camera& camera = AddCamera();

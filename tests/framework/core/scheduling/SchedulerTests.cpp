@@ -68,6 +68,25 @@ TEST_F(Scheduling, ACallBookedAgainAfterBeingCancelledInTheSameFrameSurvives)
     EXPECT_EQ(trace, "xxx");
 }
 
+TEST_F(Scheduling, ACallThatCancelsTheNextAndBooksAnotherChangesTheListAtTheNextUpdate)
+{
+    const Callback<> second = Note("b");
+    const Callback<> third = Note("c");
+    const auto first = [&] {
+        trace += "a";
+        if (trace != "a")
+            return;
+        scheduler_.UnscheduleMethod(this, second);
+        scheduler_.ScheduleMethod(this, third);
+    };
+    scheduler_.ScheduleMethod(this, Unowned(first));
+    scheduler_.ScheduleMethod(this, second);
+    RunFrames();
+    EXPECT_EQ(trace, "ab") << "the cancelled call still runs in this update, the booked one not yet";
+    RunFrames(2);
+    EXPECT_EQ(trace, "abacac");
+}
+
 TEST_F(Scheduling, CancelledOrphanedAndPausedCallsDoNotRun)
 {
     Trackable cancelled;
