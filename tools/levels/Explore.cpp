@@ -5,11 +5,14 @@
 #include "game/level/characters/BaseCharacter.h"
 #include "game/level/characters/BaseCharactersGroup.h"
 #include "game/level/characters/DirectableCharacter.h"
+#include "game/level/characters/fights/Policeman.h"
 #include "game/level/digging/RegionGenerator.h"
 #include "game/level/input/TouchManager.h"
+#include "game/level/objects/obstacles/BaseObstacle.h"
 #include "game/shell/managers/IGameManager.h"
 #include "platform/physics2d/Physics2D.h"
 #include "platform/render/Graphics.h"
+#include "platform/render/LineRenderer.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/storage/TemporaryFolder.h"
 #include "tools/levels/Trial.h"
@@ -48,6 +51,8 @@ constexpr std::array kSolidEntries{"wall", "box", "boulder", "collapsingFloor"};
 /// What lies loose in the way, until it is dug free or blown up.
 constexpr std::array<std::string_view, 3> kLooseEntries{"boulder", "box", "bomb"};
 constexpr int kMostLegs = 14;
+/// One who gets less far than this over the last seconds stands still.
+constexpr float kLeastProgress = 0.5f;
 /// A level without a beat is started after up to this many seconds, as a player starts it whenever.
 constexpr float kLongestDelay = 2.1f;
 
@@ -63,8 +68,24 @@ Path WithoutSolution(const Path& level, const Path& folder)
     return copy;
 }
 
-/// The ground as it is now: what is dug, what is rock, what is open.
-Terrain Survey(const level::LevelBase& level, const content::LevelFile& file)
+/// How a player reads what blocks the way. Where the cautious reading finds no way to the car, a bolder player digs
+/// loose things and cracked slabs free, or out from under them, and blows up bricks where the level gives a bomb for
+/// them; then walks into the signs that turn the way on; then passes the hazards that come and go between their
+/// sweeps; and last wakes the drills, though it cannot tell where they bore on to.
+struct Reading {
+    bool digsFree = false;
+    bool followsSigns = false;
+    bool timesHazards = false;
+    bool wakesDrills = false;
+};
+constexpr std::array kReadings{
+    Reading{}, Reading{.digsFree = true}, Reading{.digsFree = true, .followsSigns = true},
+    Reading{.digsFree = true, .followsSigns = true, .timesHazards = true},
+    Reading{.digsFree = true, .followsSigns = true, .timesHazards = true, .wakesDrills = true}};
+
+/// The ground as it is now: what is dug, what is rock, what is open. What a player reading it `digsFree` gets out of
+/// the way counts as earth.
+Terrain Survey(const level::LevelBase& level, const content::LevelFile& file, Reading reading = {})
 {
     Terrain terrain(Rect::FromMinMax({-1, -file.depth - 1.5f}, {file.width + 1, 3}));
     const std::vector<Vec2> points = terrain.Points();
@@ -81,11 +102,16 @@ Terrain Survey(const level::LevelBase& level, const content::LevelFile& file)
     }
     for (const Outline& rock : file.rocks)
         terrain.Fill(rock, Terrain::Cell::Rock);
-    for (const Transform* entry : level.GetTransform().Children())
-        if (std::ranges::find(kSolidEntries, entry->Name()) != kSolidEntries.end())
-            for (const Collider2D* collider : entry->GetObject().GetAllInChildren<Collider2D>())
-                if (!collider->IsTrigger() && collider->IsActiveAndEnabled())
-                    terrain.Fill(collider->WorldBounds(), Terrain::Cell::Rock);
+    const bool hasBomb = std::ranges::any_of(level.GetTransform().Children(),
+                                             [](const Transform* entry) { return entry->Name() == "bomb"; });
+    for (const Transform* entry : level.GetTransform().Children()) {
+        if (std::ranges::find(kSolidEntries, entry->Name()) == kSolidEntries.end())
+            continue;
+        const bool isInTheWay = !reading.digsFree || (entry->Name() == "wall" && !hasBomb);
+        for (const Collider2D* collider : entry->GetObject().GetAllInChildren<Collider2D>())
+            if (!collider->IsTrigger() && collider->IsActiveAndEnabled())
+                terrain.Fill(collider->WorldBounds(), isInTheWay ? Terrain::Cell::Rock : Terrain::Cell::Earth);
+    }
     // The prison's walls stand on the ground beside the cell, so that a way out of the top of the ground there runs a
     // prisoner's head into them: the route keeps his shoulders' width from them. Its floor gives way, and its pieces
     // are no walls.
@@ -158,8 +184,57 @@ struct InFront {
     bool isOnPurpose = false;
 };
 
-/// What stops a standing prisoner: something that is meant to, or something that a player would not expect to.
-InFront WhatIsInFront(const BaseCharacter& prisoner, const LevelView& view)
+/// The hazards, beams and policemen as they are now: what has been beaten, blown up or switched off is gone, and a
+/// beam reaches as far as the ground lets it now.
+std::vector<Zone> LiveZones(const content::LevelFile& file, const Terrain& now)
+{
+    const level::LevelBase& level = CurrentLevel();
+    std::vector<Vec2> policemen;
+    for (const level::Policeman* policeman : level.GetObject().GetAllInChildren<level::Policeman>())
+        if (!policeman->GetObject().IsBeingDestroyed())
+            policemen.push_back(policeman->GetTransform().Position());
+    const auto isThere = [&](const Zone& zone) {
+        // A policeman stands where he was put, a little lower or higher on his plate.
+        constexpr float kNear = 1.5f;
+        if (zone.kind == Zone::Kind::Policeman)
+            return std::ranges::any_of(policemen, [&](Vec2 at) { return glm::distance(at, zone.at) < kNear; });
+        return std::ranges::any_of(level.GetTransform().Children(), [&](const Transform* entry) {
+            const level::BaseObstacle* obstacle = entry->GetObject().GetInChildren<level::BaseObstacle>();
+            return entry->Name() == zone.entry && entry->GetObject().IsActiveInHierarchy() &&
+                   !entry->GetObject().IsBeingDestroyed() && glm::distance(Vec2(entry->Position()), zone.at) < kNear &&
+                   !(obstacle && obstacle->IsKilled());
+        });
+    };
+    // A beam is where it shines now, as far as what it meets first: a camera's where it looks now.
+    const auto isBeam = [](std::string_view entry) { return entry == "laser" || entry == "camera"; };
+    std::vector<Zone> zones = LevelView::Of(file, now).zones;
+    std::erase_if(zones, [&](const Zone& zone) { return isBeam(zone.entry) || !isThere(zone); });
+    for (const Transform* entry : level.GetTransform().Children()) {
+        const level::BaseObstacle* obstacle = entry->GetObject().GetInChildren<level::BaseObstacle>();
+        if (!isBeam(entry->Name()) || entry->GetObject().IsBeingDestroyed() || (obstacle && obstacle->IsKilled()))
+            continue;
+        // The beam's line is drawn in the world.
+        for (const LineRenderer* beam : entry->GetObject().GetAllInChildren<LineRenderer>()) {
+            const Vec2 from = beam->Point(0);
+            const Vec2 to = beam->Point(1);
+            const Vec2 along = to - from;
+            constexpr float kBeamRadius = 0.3f;
+            zones.push_back({.kind = Zone::Kind::Hazard,
+                             .what = fmt::format("the {} of {}", entry->Name(), PointText(entry->Position())),
+                             .centre = (from + to) / 2.0f,
+                             .halfSize = {glm::length(along) / 2, 0},
+                             .degrees = glm::degrees(std::atan2(along.y, along.x)),
+                             .radius = kBeamRadius,
+                             .entry = entry->Name(),
+                             .at = entry->Position()});
+        }
+    }
+    return zones;
+}
+
+/// What stops a standing prisoner: something that a player sees there and would dig him free of, or anything else,
+/// which is a stall. Earth and rock are never such a stop: where the finger's way went on past them, he was left.
+InFront WhatIsInFront(const BaseCharacter& prisoner, const std::vector<Zone>& zones)
 {
     const Vec2 feet = prisoner.Position();
     Vec2 ahead(1, 0);
@@ -169,21 +244,30 @@ InFront WhatIsInFront(const BaseCharacter& prisoner, const LevelView& view)
 
     if (!prisoner.IsMoveAllowed())
         return {"a stopper", true};
-    if (FindLevel() && FindLevel()->HasActiveFights())
-        return {"a fight", true};
-    for (const Zone& zone : view.zones) {
-        if (zone.kind == Zone::Kind::Drill)
+    // A fight holds back those who come up behind it, as far as the policeman's blocker and the queue reach.
+    constexpr float kFightReach = 6;
+    if (const level::LevelBase* level = FindLevel(); level && level->HasActiveFights())
+        for (const level::Policeman* policeman : level->GetObject().GetAllInChildren<level::Policeman>())
+            if (policeman->Opponent() && glm::distance(Vec2(policeman->GetTransform().Position()), feet) < kFightReach)
+                return {"a fight", true};
+    // A hazard is within reach where he would walk into it straight away, with nothing between them: one behind a
+    // crate or a lip is not what stops him.
+    constexpr LayerMask kSolids = ~Layers::Mask(Layers::kCharacter, Layers::kWater, Layers::kIgnoreRays, Layers::kUi);
+    for (const Zone& zone : zones) {
+        if (zone.kind != Zone::Kind::Hazard && zone.kind != Zone::Kind::Policeman)
             continue;
-        const float reach = zone.kind == Zone::Kind::Policeman                                 ? 2.5f
-                            : zone.kind == Zone::Kind::Device || zone.kind == Zone::Kind::Wind ? 0
-                                                                                               : 3;
+        const float reach = zone.kind == Zone::Kind::Policeman ? 2.5f : 2;
         for (float forward = 0; forward <= reach; forward += 0.5f)
-            for (const float height : {0.2f, 1.1f, 2.0f})
-                if (zone.Distance(feet + ahead * forward + Vec2(0, height)) < 0.6f)
+            for (const float height : {0.2f, 1.1f, 2.0f}) {
+                if (zone.Distance(feet + ahead * forward + Vec2(0, height)) >= 0.6f)
+                    continue;
+                const Vec2 from = feet + Vec2(0, height) - ahead * 0.2f;
+                const auto between = Physics2D::Raycast(from, ahead, forward + 0.2f, ContactFilter2D::Solids(kSolids));
+                if (!between || EntryOf(*between->collider) == zone.entry)
                     return {(zone.kind == Zone::Kind::Policeman ? "a fight with " : "") + zone.what, true};
+            }
     }
 
-    constexpr LayerMask kSolids = ~Layers::Mask(Layers::kCharacter, Layers::kWater, Layers::kIgnoreRays, Layers::kUi);
     constexpr float kEnvelope = 2.4f;
     constexpr float kRise = 0.15f;
     float lip = 0;
@@ -196,17 +280,19 @@ InFront WhatIsInFront(const BaseCharacter& prisoner, const LevelView& view)
         lip = height;
         lipWhat = EntryOf(*hit->collider);
     }
-    if (lip >= kEnvelope)
-        return {fmt::format("a wall of {} higher than the tunnel", lipWhat), true};
     if (lip > 0) {
+        // Bricks are there to be blown up, and a loose thing that stands in front of him taller than his keel steps
+        // over is there to be dug free: a player sees both. One that he could step over, or that hangs over him, is
+        // no such stop, and nor is any earth or rock.
+        constexpr float kStep = 0.75f;
+        const float height = lip + kRise / 2;
         if (lipWhat == "wall")
             return {fmt::format("a closed way ({})", lipWhat), true};
-        // A loose thing that stands in front of him taller than his keel steps over is there to be dug free, and a
-        // player sees it; one that he could step over, or that hangs over him, is no such stop.
-        constexpr float kStep = 0.75f;
-        if (std::ranges::find(kLooseEntries, lipWhat) != kLooseEntries.end() && lip + kRise / 2 > kStep)
-            return {fmt::format("a {} {:.1f} high that blocks the way", lipWhat, lip + kRise / 2), true};
-        return {fmt::format("a lip of {} {:.1f} high", lipWhat, lip + kRise / 2), false};
+        if (std::ranges::find(kLooseEntries, lipWhat) != kLooseEntries.end() && height > kStep)
+            return {fmt::format("a {} {:.1f} high that blocks the way", lipWhat, height), true};
+        if (lip >= kEnvelope)
+            return {fmt::format("a wall of {} higher than the tunnel", lipWhat), false};
+        return {fmt::format("a lip of {} {:.1f} high", lipWhat, height), false};
     }
     // A roof that comes down below the top of the head stops them as a lip does.
     constexpr float kHead = 2;
@@ -297,8 +383,13 @@ std::vector<Vec2> FloorOf(std::vector<Vec2> stroke)
     return stroke;
 }
 
-/// Judges where the prisoners stand after the last of the legs `dug`, each the way that the finger dug.
-Judgement Judge(const std::vector<std::vector<Vec2>>& dug, const LevelView& view, int leg)
+/// How far each prisoner got over the last seconds of play, by where his feet were in each frame.
+using Progress = std::function<float(const BaseCharacter&)>;
+
+/// Judges where the prisoners stand after the last of the legs `dug`, each the way that the finger dug, among the
+/// hazards, beams and policemen that are there now.
+Judgement Judge(const std::vector<std::vector<Vec2>>& dug, const LevelView& view, const std::vector<Zone>& zones,
+                const Progress& progress, int leg)
 {
     const std::vector<Vec2>& stroke = dug.back();
     const std::vector<Vec2> way = FloorOf(stroke);
@@ -310,6 +401,8 @@ Judgement Judge(const std::vector<std::vector<Vec2>>& dug, const LevelView& view
     Judgement judgement;
     float frontAlong = -1;
     float nearestEnd = std::numeric_limits<float>::max();
+    Vec2 front(0);
+    Vec2 nearest(0);
     const std::vector<BaseCharacter*> members = Members();
     /// What each prisoner who stands still would be on its own: stalled, in front of what, and how far along.
     struct Verdict {
@@ -325,23 +418,28 @@ Judgement Judge(const std::vector<std::vector<Vec2>>& dug, const LevelView& view
     for (BaseCharacter* prisoner : members) {
         const Vec2 feet = prisoner->Position();
         const auto [along, off] = Along(way, feet);
-        if (off < kOffTheWay && along > frontAlong)
-            std::tie(frontAlong, judgement.front) = std::pair{along, feet};
-        if (frontAlong < 0 && glm::distance(feet, way.back()) < nearestEnd)
-            std::tie(nearestEnd, judgement.front) = std::pair{glm::distance(feet, way.back()), feet};
+        // The next leg begins where the one who got furthest along the way stands, on it or beside it, as in its
+        // round end or a room that it opened; failing that, where the one nearest its end stands.
+        if (off < kBesideTheWay && along > frontAlong)
+            std::tie(frontAlong, front) = std::pair{along, feet};
+        if (glm::distance(feet, way.back()) < nearestEnd)
+            std::tie(nearestEnd, nearest) = std::pair{glm::distance(feet, way.back()), feet};
 
         Verdict& verdict = verdicts[prisoner];
         verdict.along = along;
         verdict.off = off;
-        constexpr float kStill = 0.3f;
-        if (prisoner->Speed() > kStill || prisoner->IsDisabled())
-            continue;
-        const bool isInWind = std::ranges::any_of(
-            view.zones, [&](const Zone& zone) { return zone.kind == Zone::Kind::Wind && zone.Distance(feet) < 0.5f; });
-        if (isInWind)
+        // Still is getting nowhere, whatever the speed in one frame: one who rocks, bounces or walks to and fro is
+        // as still as one who stands.
+        if (progress(*prisoner) >= kLeastProgress || prisoner->IsDisabled())
             continue;
         verdict.isStill = true;
-        verdict.isInAir = !prisoner->IsGrounded() && !prisoner->IsSwimming() && !prisoner->IsClimbing();
+        // One who hangs in the air does not move at all; a fan's wind holds one up, and one who bounces is in the air
+        // now and then.
+        constexpr float kHanging = 0.3f;
+        const bool isInWind = std::ranges::any_of(
+            view.zones, [&](const Zone& zone) { return zone.kind == Zone::Kind::Wind && zone.Distance(feet) < 0.5f; });
+        verdict.isInAir = !prisoner->IsGrounded() && !prisoner->IsSwimming() && !prisoner->IsClimbing() && !isInWind &&
+                          prisoner->Speed() < kHanging;
         judgement.inAir += verdict.isInAir;
         // The finger's last point digs a round end, on whose floor they stand on either side under that point: there
         // they have reached the end, though a way that turned back there ends beyond them. Level with the point is
@@ -352,7 +450,7 @@ Judgement Judge(const std::vector<std::vector<Vec2>>& dug, const LevelView& view
         if (!verdict.isInAir && off < kBesideTheWay && isAtTheEnd)
             continue;
         const InFront inFront =
-            verdict.isInAir ? InFront{"nothing: in the air", false} : WhatIsInFront(*prisoner, view);
+            verdict.isInAir ? InFront{"nothing: in the air", false} : WhatIsInFront(*prisoner, zones);
         if (inFront.isOnPurpose)
             continue;
         if (verdict.isInAir || off < kOffTheWay) {
@@ -367,6 +465,8 @@ Judgement Judge(const std::vector<std::vector<Vec2>>& dug, const LevelView& view
         if (off < kBesideTheWay || isOnAnEarlierWay)
             verdict.behind = inFront.what;
     }
+
+    judgement.front = frontAlong >= 0 ? front : nearest;
 
     float stalledAlong = -1;
     Vec2 stalledFront(0);
@@ -482,6 +582,12 @@ void PlayForward(Route& route, Trial& trial, const LevelView& view, const NextLe
             Graphics::TakeScreenshot().image.Save(frame);
         return frame.string();
     };
+    const Progress progress = [&trial](const BaseCharacter& prisoner) {
+        const auto own = std::ranges::find(trial.Prisoners(), &prisoner, [](const Trial::Prisoner& candidate) {
+            return static_cast<const BaseCharacter*>(candidate.character.Get());
+        });
+        return own == trial.Prisoners().end() ? 0.0f : NetProgress(own->trail);
+    };
     std::optional<LevelPlayer::Outcome> outcome;
     route.stuckBecause = fmt::format("{} legs drawn", kMostLegs);
     for (int leg = 0; leg < kMostLegs; ++leg) {
@@ -499,11 +605,15 @@ void PlayForward(Route& route, Trial& trial, const LevelView& view, const NextLe
         if (outcome == LevelPlayer::Outcome::Won || outcome == LevelPlayer::Outcome::Lost)
             break;
 
-        Judgement judgement = Judge(route.dug, view, leg + 1);
+        const auto judge = [&] {
+            return Judge(route.dug, view, LiveZones(trial.File(), Survey(CurrentLevel(), trial.File())), progress,
+                         leg + 1);
+        };
+        Judgement judgement = judge();
         if (judgement.inAir > 0) {
             // One at the top of a bounce is still for a moment too: one who hangs is still a moment later.
             trial.GetSession().RunSeconds(0.5f);
-            judgement = Judge(route.dug, view, leg + 1);
+            judgement = judge();
         }
         // A player who sees the same leg stall in the same place again gives up.
         const auto isSamePlace = [&](const Stall& before) {
@@ -529,8 +639,16 @@ void PlayForward(Route& route, Trial& trial, const LevelView& view, const NextLe
                         return glm::distance(position, earlier.left.position) < 0.5f;
                     }));
         });
+        // One who stalled on an earlier leg and has stood there since is that stall still.
+        const auto hasStalledThere = [&](const LeftBehind& now) {
+            return std::ranges::any_of(route.stalls, [&](const Stall& earlier) {
+                return std::ranges::any_of(earlier.positions,
+                                           [&](Vec2 position) { return glm::distance(position, now.position) < 0.5f; });
+            });
+        };
         for (const LeftBehind& now : judgement.behind)
-            if (std::ranges::none_of(left, [&](const Left& earlier) { return earlier.left.prisoner == now.prisoner; }))
+            if (!hasStalledThere(now) &&
+                std::ranges::none_of(left, [&](const Left& earlier) { return earlier.left.prisoner == now.prisoner; }))
                 left.push_back({now, leg + 1, frameOf(leg + 1)});
         feet = judgement.front;
         if (!trial.Obstacle().empty()) {
@@ -589,12 +707,25 @@ Route ExploreRoute(const Path& level, int seed, const ExploreOptions& options)
     const std::uint64_t seedBits = 0xe8b1'0000u + static_cast<std::uint64_t>(seed);
     trial.Begin(trial.File().solution.beat > 0 ? 0 : RandomGenerator(~seedBits).Range(0.0f, kLongestDelay));
 
-    const Terrain terrain = Survey(CurrentLevel(), trial.File());
-    const LevelView view = LevelView::Of(trial.File(), terrain);
-    RoutePlanner planner(view, seedBits);
+    const LevelView view = LevelView::Of(trial.File(), Survey(CurrentLevel(), trial.File()));
     Route route{.seed = seed};
-    const Target& car = view.targets.back();
-    route.foundWay = !planner.FindWay(terrain, {trial.File().cellX, -2.4f}, car).empty();
+    Reading reading;
+    std::optional<RoutePlanner> planner;
+    for (const Reading bolder : kReadings) {
+        reading = bolder;
+        LevelView seen = LevelView::Of(trial.File(), Survey(CurrentLevel(), trial.File(), reading));
+        std::erase_if(seen.zones, [&](const Zone& zone) {
+            return (reading.timesHazards && (zone.entry == "blades" || zone.entry == "camera")) ||
+                   (reading.wakesDrills && zone.entry == "drill");
+        });
+        planner.emplace(seen, seedBits, reading.followsSigns);
+        route.foundWay = !planner
+                              ->FindWay(Survey(CurrentLevel(), trial.File(), reading), {trial.File().cellX, -2.4f},
+                                        seen.targets.back())
+                              .empty();
+        if (route.foundWay)
+            break;
+    }
     if (!route.foundWay) {
         route.summary = "no way from the cell to the car";
         route.seconds = SecondsSince(start);
@@ -611,9 +742,18 @@ Route ExploreRoute(const Path& level, int seed, const ExploreOptions& options)
                 };
                 const auto all = CurrentLevel().GetObject().GetAllInChildren<BaseCharacter>();
                 if (target.kind == Target::Kind::Friend && std::ranges::none_of(all, isSitting))
-                    planner.Skip(target.what);
+                    planner->Skip(target.what);
             }
-            if (const auto leg = planner.Next(now, feet, isFirst)) {
+            const Terrain read = reading.digsFree ? Survey(CurrentLevel(), trial.File(), reading) : now;
+            // They walk on the way they face, which a sign may have turned.
+            const std::vector<BaseCharacter*> members = Members();
+            const auto front = std::ranges::min_element(members, {}, [&](const BaseCharacter* member) {
+                return glm::distance(Vec2(member->Position()), feet);
+            });
+            if (front != members.end())
+                if (const auto* walker = dynamic_cast<const level::DirectableCharacter*>(*front))
+                    planner->SetFacesLeft(walker->CurrentDirection().x < 0);
+            if (const auto leg = planner->Next(read, feet, isFirst)) {
                 route.aims.push_back(leg->target.what);
                 return leg->stroke;
             }
@@ -639,6 +779,15 @@ Route PlayLegs(const Path& level, const std::vector<content::Stroke>& legs, Leve
         level);
     route.seconds = SecondsSince(start);
     return route;
+}
+
+float NetProgress(const std::vector<Vec2>& trail)
+{
+    constexpr float kSeconds = 4;
+    const auto frames = static_cast<size_t>(RoundToInt(kSeconds / Time::kFixedStep));
+    if (trail.empty())
+        return 0;
+    return glm::distance(trail.back(), trail.size() > frames ? trail[trail.size() - 1 - frames] : trail.front());
 }
 
 std::string StallText(const Route& route, const Stall& stall)

@@ -71,6 +71,10 @@ Route PlayLegs(const std::filesystem::path& level, const std::vector<content::St
 /// The level check: `routes` routes, each in a process of its own, none of which may stall where it finds a way.
 JobResult CheckExplored(const std::filesystem::path& level, int routes);
 
+/// How far the feet got over the last 4 s of a trail of one point a frame: the net progress, which is under 0.5 for
+/// one who stands, rocks, bounces or walks to and fro.
+float NetProgress(const std::vector<platform::Vec2>& trail);
+
 /// One line about a stall: "route 3 leg 2: (12.3, -8.0) (11.1, -8.0) before a lip 1.3 high; frame F".
 std::string StallText(const Route& route, const Stall& stall);
 

@@ -141,8 +141,8 @@ LevelView LevelView::Of(const content::LevelFile& file, const Terrain& terrain)
             // A body anywhere in the tunnel, which reaches 1.6 to either side of the finger, wakes a drill, and walks
             // into its room where the tunnel opens into it.
             constexpr std::array kMargins{1.0f, 0.3f, 0.5f, 0.2f, 0.0f, 2.0f};
-            view.zones.push_back(
-                {zoneKind, what, centre, halfSize, degrees, radius, kMargins.at(static_cast<size_t>(zoneKind))});
+            view.zones.push_back({zoneKind, what, centre, halfSize, degrees, radius,
+                                  kMargins.at(static_cast<size_t>(zoneKind)), kind, at});
         };
         if (kind == "prisoner") {
             view.targets.push_back({Target::Kind::Friend, Named("friend", at), at});
@@ -163,12 +163,15 @@ LevelView LevelView::Of(const content::LevelFile& file, const Terrain& terrain)
             zone(Zone::Kind::Hazard, at, {}, 0, object["radius"].Or(3.0f));
         } else if (kind == "laser") {
             view.zones.push_back(Beam(terrain, what, at, object["angle"].Or(180.0f), object["length"].Or(18.0f)));
+            std::tie(view.zones.back().entry, view.zones.back().at) = std::pair{kind, at};
         } else if (kind == "camera") {
             constexpr float kRayStep = 8;
             const float middle = object["angle"].Or(270.0f);
             const float sweep = object["sweep"].Or(40.0f);
-            for (float degrees = middle - sweep; degrees <= middle + sweep + 0.1f; degrees += kRayStep)
+            for (float degrees = middle - sweep; degrees <= middle + sweep + 0.1f; degrees += kRayStep) {
                 view.zones.push_back(Beam(terrain, what, at, degrees, object["length"].Or(18.0f)));
+                std::tie(view.zones.back().entry, view.zones.back().at) = std::pair{kind, at};
+            }
         } else if (kind == "acid" || kind == "water") {
             const float width = object["width"].Or(5.0f);
             const float depth = object["depth"].Or(kind == "acid" ? 2.0f : 3.5f);
@@ -205,13 +208,15 @@ LevelView LevelView::Of(const content::LevelFile& file, const Terrain& terrain)
         } else if (kind == "changer") {
             const Vec2 size = object["size"].Or(Vec2(1.6f, 3));
             zone(Zone::Kind::Device, at + Vec2(0, size.y / 2), size / 2.0f);
+            view.zones.back().turnsTo = object["direction"].Or(std::string("left")) == "right" ? 1.0f : -1.0f;
         }
     }
     view.targets.push_back({Target::Kind::Car, "the car", {std::max(file.roadX, 0.0f), -file.depth}});
     return view;
 }
 
-RoutePlanner::RoutePlanner(LevelView view, std::uint64_t seed) : view_(std::move(view)), random_(seed)
+RoutePlanner::RoutePlanner(LevelView view, std::uint64_t seed, bool followsSigns)
+    : view_(std::move(view)), random_(seed), followsSigns_(followsSigns)
 {
     constexpr float kLikelyPickup = 0.85f;
     for (const Target& target : view_.targets)
@@ -239,7 +244,7 @@ bool RoutePlanner::IsDangerous(Vec2 feet, bool allowsPoliceman) const
     for (const Zone& zone : view_.zones) {
         // Water is no danger, only slow: see `FindWay`.
         if ((allowsPoliceman && zone.kind == Zone::Kind::Policeman) || zone.kind == Zone::Kind::Water ||
-            zone.kind == Zone::Kind::Wind)
+            zone.kind == Zone::Kind::Wind || (followsSigns_ && zone.turnsTo != 0))
             continue;
         for (const float height : {0.2f, 1.1f, 2.0f})
             if (zone.Distance(feet + Vec2(0, height)) < zone.margin)
@@ -311,9 +316,11 @@ std::vector<Vec2> RoutePlanner::FindWay(const Terrain& terrain, Vec2 start, cons
     // the one and then the other.
     for (const auto [allowsPoliceman, keepsHeadroom] :
          {std::pair{false, true}, std::pair{true, true}, std::pair{false, false}, std::pair{true, false}}) {
-        constexpr int kDirections = static_cast<int>(kMoves.size()) + 1;
-        const auto stateOf = [&](int column, int row, int direction) {
-            return (static_cast<size_t>(row) * columns + column) * kDirections + direction;
+        // A state is where the feet are, the move that brought them there (or none) and which way they face.
+        constexpr int kMovesAndNone = static_cast<int>(kMoves.size()) + 1;
+        constexpr int kDirections = kMovesAndNone * 2;
+        const auto stateOf = [&](int column, int row, int move, bool facesLeft) {
+            return (static_cast<size_t>(row) * columns + column) * kDirections + move + (facesLeft ? kMovesAndNone : 0);
         };
         std::vector<float> cost(static_cast<size_t>(columns * rows * kDirections), std::numeric_limits<float>::max());
         std::vector<size_t> cameFrom(cost.size(), std::numeric_limits<size_t>::max());
@@ -324,13 +331,14 @@ std::vector<Vec2> RoutePlanner::FindWay(const Terrain& terrain, Vec2 start, cons
         using Entry = std::pair<float, size_t>;
         std::priority_queue<Entry, std::vector<Entry>, std::greater<>> open;
         const auto [startColumn, startRow] = snap(start);
-        const size_t first = stateOf(startColumn, startRow, kDirections - 1);
+        const size_t first = stateOf(startColumn, startRow, kMovesAndNone - 1, facesLeft_);
         cost[first] = 0;
         open.emplace(0, first);
         while (!open.empty()) {
             const auto [estimate, state] = open.top();
             open.pop();
-            const int direction = static_cast<int>(state % kDirections);
+            const int direction = static_cast<int>(state % kDirections % kMovesAndNone);
+            const bool facesLeft = state % kDirections >= kMovesAndNone;
             const int column = static_cast<int>(state / kDirections % columns);
             const int row = static_cast<int>(state / kDirections / columns);
             const Vec2 feet = pointOf(column, row);
@@ -358,7 +366,7 @@ std::vector<Vec2> RoutePlanner::FindWay(const Terrain& terrain, Vec2 start, cons
             if (device != view_.devices.end()) {
                 const auto [exitColumn, exitRow] = snap(device->exit);
                 const Vec2 exit = pointOf(exitColumn, exitRow);
-                const size_t nextState = stateOf(exitColumn, exitRow, kDirections - 1);
+                const size_t nextState = stateOf(exitColumn, exitRow, kMovesAndNone - 1, facesLeft);
                 const float step = glm::distance(feet, exit) * 0.3f;
                 if (IsStandable(terrain, exit, allowsPoliceman, keepsHeadroom) &&
                     cost[state] + step < cost[nextState]) {
@@ -377,8 +385,11 @@ std::vector<Vec2> RoutePlanner::FindWay(const Terrain& terrain, Vec2 start, cons
             const bool hasFloor = terrain.At(feet - Vec2(0, kStep)) != Terrain::Cell::Open && !isSwimming;
             const bool isInEarth = terrain.At(feet) == Terrain::Cell::Earth;
             for (int index = 0; index < std::ssize(kMoves); ++index) {
-                const Move& move = kMoves[static_cast<size_t>(index)];
+                // Facing left, every move is the mirror of the one facing right.
+                Move move = kMoves[static_cast<size_t>(index)];
                 const bool swims = isSwimming && move.dy <= 0 && move.dx >= 0 && move.dx + move.dy >= -1;
+                if (facesLeft)
+                    move.dx = -move.dx;
                 if (!swims && ((move.needsFloor && !hasFloor) || (move.needsEarth && !isInEarth) ||
                                (!hasFloor && !isInEarth && move.dy > -1)))
                     continue;
@@ -393,11 +404,17 @@ std::vector<Vec2> RoutePlanner::FindWay(const Terrain& terrain, Vec2 start, cons
                 const float length = glm::distance(feet, next);
                 const bool digs = terrain.At(next) == Terrain::Cell::Earth;
                 float step = length * (digs ? 1.0f : 0.7f) * (isSwimming ? 2.0f : 1.0f) * (1 + Preference(next));
-                if (direction != index && direction != kDirections - 1)
+                if (direction != index && direction != kMovesAndNone - 1)
                     step += 0.6f;
                 if (allowsPoliceman && IsDangerous(next, false))
                     step += 5;
-                const size_t nextState = stateOf(nextColumn, nextRow, index);
+                // A sign turns whoever walks into it to face its way.
+                bool turnsLeft = facesLeft;
+                if (followsSigns_)
+                    for (const Zone& zone : view_.zones)
+                        if (zone.turnsTo != 0 && zone.Distance(next + Vec2(0, 1)) < 0)
+                            turnsLeft = zone.turnsTo < 0;
+                const size_t nextState = stateOf(nextColumn, nextRow, index, turnsLeft);
                 if (cost[state] + step < cost[nextState]) {
                     cost[nextState] = cost[state] + step;
                     cameFrom[nextState] = state;

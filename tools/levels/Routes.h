@@ -51,6 +51,12 @@ struct Zone {
     float radius = 0;
     /// How close a cautious player lets a prisoner's body come; beams, which the ground stops, are given less.
     float margin = 1;
+    /// The kind of the level file's entry that makes it, and where the entry stands, by which the live object is
+    /// found.
+    std::string entry;
+    platform::Vec2 at{0};
+    /// Which way a sign turns whoever walks into it: -1 left, 1 right; 0 for what is no sign.
+    float turnsTo = 0;
 
     /// From the zone's edge; negative inside.
     float Distance(platform::Vec2 point) const;
@@ -105,7 +111,8 @@ struct Leg {
 /// the finger goes and which pickups they bother with.
 class RoutePlanner {
 public:
-    RoutePlanner(LevelView view, std::uint64_t seed);
+    /// A planner that `followsSigns` walks into them where they turn the way on; one that does not keeps clear.
+    RoutePlanner(LevelView view, std::uint64_t seed, bool followsSigns = false);
 
     /// The next leg from where the prisoners' feet stand on the ground as it is now, or none when the player sees no
     /// way to anywhere they still want to go. Each target is tried once, in the order a player takes them: friends
@@ -115,6 +122,8 @@ public:
     bool IsBoundForCar() const { return isBoundForCar_; }
     /// The friends that have joined are not sought.
     void Skip(const std::string& what);
+    /// Which way the prisoners face where the next way begins.
+    void SetFacesLeft(bool facesLeft) { facesLeft_ = facesLeft; }
 
     /// The feet's way from `feet` to where `target` counts as reached, through the grid, or nothing.
     std::vector<platform::Vec2> FindWay(const Terrain& terrain, platform::Vec2 feet, const Target& target) const;
@@ -131,6 +140,8 @@ private:
     /// A smooth, seeded dislike of some parts of the ground, so that players differ.
     std::array<platform::Vec3, 3> waves_{};
     bool isBoundForCar_ = false;
+    bool followsSigns_ = false;
+    bool facesLeft_ = false;
 };
 
 /// Drops the stretches where the way does not turn, and rounds the corners a little, as a finger does.

@@ -1,6 +1,7 @@
 #include "platform/storage/TemporaryFolder.h"
 #include "tools/levels/Explore.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <fstream>
@@ -102,6 +103,94 @@ TEST(Explore, WhatStopsPrisonersOnPurposeIsNoStall)
         EXPECT_TRUE(routes[i].stalls.empty())
             << levels[i] << ": " << tools::StallText(routes[i], routes[i].stalls.front());
     }
+}
+
+TEST(Explore, AStillPrisonerIsExcusedOnlyByWhatAPlayerSeesThereNowAndWouldDigHimFreeOf)
+{
+    // Each shape stops them well short of the end of the way along a tunnel whose floor is at -10. Only what a player
+    // sees in front of them and would dig them free of, and only while it is there, excuses the stop: earth and rock
+    // never do, wherever the finger's way went past them.
+    constexpr std::string_view kWall = R"({"box": [10.5, -11, 11.5, -7.3]})";
+    // Over the wall and down again beyond it, so that the way goes on past it.
+    const std::vector<content::Stroke> kOverTheWall{
+        {.seconds = 1.5f,
+         .path = {{5, -0.8f}, {5, -8.4f}, {10, -8.4f}, {10.3f, -5.6f}, {11.7f, -5.6f}, {12, -8.4f}, {16, -8.4f}}}};
+    const std::vector<content::Stroke> kStepUp{
+        {.seconds = 1.5f, .path = {{5, -0.8f}, {5, -8.4f}, {10, -8.4f}, {10, -5.2f}, {16, -5.2f}}}};
+    const std::vector<content::Stroke> kOnFromAbove{{.seconds = 1, .path = {{5, -0.8f}, {5, -8.4f}, {9, -8.4f}}},
+                                                    {.seconds = 1, .path = {{9.5f, -6}, {16, -6}}}};
+    struct Shape {
+        const char* name;
+        std::string fields;
+        std::vector<content::Stroke> legs;
+        /// What the stall is told as; none for no stall.
+        const char* stall;
+    };
+    const std::vector<Shape> shapes{
+        {"bricks across the tunnel", R"("objects": [{"kind": "wall", "at": [10.5, -10]}])", kDownAndRight, nullptr},
+        {"a saw over a lip of rock, in reach", R"("rock": [{"box": [10.5, -11, 11.5, -9]}],
+                                                  "objects": [{"kind": "saw", "at": [11.5, -7.3], "radius": 0.8}])",
+         kDownAndRight, nullptr},
+        {"a saw behind a wall of rock",
+         fmt::format(R"("rock": [{}], "objects": [{{"kind": "saw", "at": [12.5, -8.5],
+                                                    "radius": 1}}])",
+                     kWall),
+         kOverTheWall, "a wall of Rock higher than the tunnel"},
+        {"a policeman beyond a wall of rock, facing away",
+         fmt::format(R"("rock": [{}], "objects": [{{"kind":
+                                                "policeman", "at": [13, -10], "faces": "right", "room": false}}])",
+                     kWall),
+         kOverTheWall, nullptr},
+        {"a wall of rock where an officer was beaten",
+         fmt::format(R"("rock": [{}], "objects": [{{"kind":
+                                                "policeman", "at": [8.5, -10], "room": false}}])",
+                     kWall),
+         kOverTheWall, "a wall of Rock higher than the tunnel"},
+        {"earth that the finger's way climbed past", "", kStepUp, "a wall of earth higher than the tunnel"},
+        {"the round end of an earlier leg", "", kOnFromAbove, "left for good"},
+    };
+    std::vector<platform::TemporaryFolder> folders(shapes.size());
+    std::vector<std::function<tools::Route()>> plays;
+    for (size_t i = 0; i < shapes.size(); ++i)
+        plays.push_back([&, i] {
+            return tools::PlayLegs(Level(folders[i], shapes[i].fields.empty() ? R"("objects": [])" : shapes[i].fields),
+                                   shapes[i].legs, kWhereAimed);
+        });
+
+    const auto routes = Play(plays);
+    for (size_t i = 0; i < shapes.size(); ++i) {
+        const tools::Route& route = routes[i];
+        EXPECT_FALSE(route.isWonByAll) << shapes[i].name << ": they did not stop";
+        EXPECT_THAT(route.summary, testing::Not(HasSubstr("died"))) << shapes[i].name;
+        if (!shapes[i].stall) {
+            EXPECT_TRUE(route.stalls.empty())
+                << shapes[i].name << ": " << tools::StallText(route, route.stalls.front());
+            continue;
+        }
+        EXPECT_EQ(route.stalls.size(), 1u) << shapes[i].name << ": " << route.summary;
+        if (!route.stalls.empty()) {
+            EXPECT_THAT(tools::StallText(route, route.stalls.front()), HasSubstr(shapes[i].stall)) << shapes[i].name;
+        }
+    }
+}
+
+TEST(Explore, OneWhoGetsNowhereOverFourSecondsIsStillWhateverHisSpeed)
+{
+    // One point a frame: rocking to and fro on a slope, creeping, and walking on.
+    const auto trail = [](auto at) {
+        std::vector<Vec2> points;
+        for (int frame = 0; frame < 600; ++frame)
+            points.push_back(at(static_cast<float>(frame) / 60));
+        return points;
+    };
+    const auto rocking =
+        trail([](float t) { return Vec2(15.1f, -12.5f) + Vec2(0.4f, 0.2f) * std::abs(std::sin(t * 4)); });
+    const auto creeping = trail([](float t) { return Vec2(3 + 0.1f * t, -10); });
+    const auto walking = trail([](float t) { return Vec2(3 + 6.5f * t, -10); });
+
+    EXPECT_LT(tools::NetProgress(rocking), 0.5f);
+    EXPECT_LT(tools::NetProgress(creeping), 0.5f);
+    EXPECT_GT(tools::NetProgress(walking), 20);
 }
 
 TEST(Explore, PrisonersWhoWaitBehindAFriendShareHisVerdict)
@@ -253,6 +342,19 @@ TEST(Explore, RoutesArePlannedWithoutTheSolution)
     EXPECT_EQ(routes[0].drifts.size(), routes[0].legs.size());
 }
 
+TEST(Explore, APlayerWhoSeesNoOtherWayDigsACrateFree)
+{
+    // The only way down from the cell to the car is a chimney in the rock that a crate fills: a cautious reading finds
+    // no way, and a player digs under the crate and follows it down.
+    const platform::TemporaryFolder folder;
+    const auto level = Level(folder, R"("rock": [{"box": [0, -13, 7.2, -11]}, {"box": [9.8, -13, 18, -11]}],
+                                        "objects": [{"kind": "box", "at": [8.5, -13], "size": "M"}])");
+    const auto routes = Play({[&] { return tools::ExploreRoute(level, 0); }});
+
+    EXPECT_TRUE(routes[0].foundWay) << routes[0].summary;
+    EXPECT_TRUE(routes[0].isWonByAll) << routes[0].summary;
+}
+
 TEST(Explore, AWayOutOfTheGroundBesideTheCellDoesNotRunIntoThePrisonsWall)
 {
     // A rock wall that stands a little proud of the ground between the cell and a friend: the shortest way climbs out
@@ -382,6 +484,30 @@ TEST(RoutePlanner, AFanLiftsTheWayToALedgeThatCannotBeWalkedUpTo)
     EXPECT_TRUE(std::ranges::any_of(way, [](Vec2 feet) { return feet.y > -12 && feet.x < 12.5f; })) << "up the flue";
     tools::LevelView without = View();
     EXPECT_TRUE(tools::RoutePlanner(without, 1).FindWay(terrain, {5, -20}, key).empty());
+}
+
+TEST(RoutePlanner, APlannerThatFollowsSignsTurnsAtOneToWalkLeft)
+{
+    // A friend far to the left in a corridor of earth 3 high between rock, which a prisoner can go along leftwards only
+    // once a sign at its right end has turned him.
+    tools::LevelView view = View();
+    view.zones.push_back({.kind = tools::Zone::Kind::Device,
+                          .what = "the changer",
+                          .centre = {15.5f, -19},
+                          .halfSize = {0.8f, 1.5f},
+                          .margin = 0.2f,
+                          .entry = "changer",
+                          .at = {15.5f, -20.5f},
+                          .turnsTo = -1});
+    const Terrain terrain = Ground(
+        {platform::Rect::FromMinMax({0, -17.5f}, {14, -14}), platform::Rect::FromMinMax({0, -21.5f}, {18, -20.5f})});
+    const tools::Target friendFarLeft{tools::Target::Kind::Friend, "the friend", {2, -20.5f}};
+
+    EXPECT_TRUE(tools::RoutePlanner(view, 1).FindWay(terrain, {5, -2.4f}, friendFarLeft).empty());
+    const auto way = tools::RoutePlanner(view, 1, true).FindWay(terrain, {5, -2.4f}, friendFarLeft);
+    ASSERT_FALSE(way.empty());
+    EXPECT_NEAR(way.back().x, 2, 1.5f);
+    EXPECT_TRUE(std::ranges::any_of(way, [](Vec2 feet) { return feet.x > 14.6f && feet.y < -19; })) << "by the sign";
 }
 
 TEST(RoutePlanner, AWayUpALadderClimbsItBeforeItStepsOff)
