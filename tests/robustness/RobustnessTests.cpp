@@ -683,6 +683,11 @@ TEST(Launch, WithItsStandardStreamsClosedTheGameStartsAndQuitsWhenAsked)
     const pid_t game = StartGame(display.Environment(home) + Program("tunnelbreak").string() + " <&- >&- 2>&-", home);
     ASSERT_NE(game, 0);
     EXPECT_GT(Files::Read(journal).value_or("").size(), sent) << "the game did not get past its splash";
+    for (const int stream : {0, 1, 2}) {
+        std::error_code error;
+        EXPECT_EQ(std::filesystem::read_symlink(fmt::format("/proc/{}/fd/{}", game, stream), error), "/dev/null")
+            << stream;
+    }
     kill(game, SIGTERM);
     const std::optional<int> status = EndOf(game, 10);
     ASSERT_TRUE(status) << "the game was still running 10 s after it was asked to end";
