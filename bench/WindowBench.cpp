@@ -3,8 +3,8 @@
 #include "game/shell/managers/IGameManager.h"
 #include "platform/device/Application.h"
 #include "platform/device/Screen.h"
-#include "platform/engine/Engine.h"
 #include "platform/input/Input.h"
+#include "platform/render/gl/Device.h"
 #include "platform/storage/Files.h"
 #include "platform/window/Window.h"
 #include "tools/playtest/level/LevelUnderPlay.h"
@@ -137,7 +137,7 @@ void UseCores(int count)
 using Hand = std::function<void(double seconds)>;
 
 /// Runs the window's own frame loop, with its pacing and its choice of smoothing, for `seconds` after the approach, and
-/// records the time between one frame shown and the next.
+/// records the time between one picture going to the window and the next.
 class PacedRun : public Trackable {
 public:
     std::vector<double> frames;
@@ -147,7 +147,7 @@ public:
 
     PacedRun(double seconds, Hand hand) : seconds_(seconds), hand_(std::move(hand))
     {
-        Engine::OnDraw.Subscribe(this, &PacedRun::Engine_OnDraw);
+        gl::Device::OnShown.Subscribe(this, &PacedRun::Device_OnShown);
     }
 
 private:
@@ -163,7 +163,7 @@ private:
         return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
     }
 
-    void Engine_OnDraw()
+    void Device_OnShown()
     {
         const double now = Now();
         if (!start_) {

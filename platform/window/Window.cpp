@@ -106,6 +106,8 @@ private:
     void RunFrame()
     {
         const float seconds = pacer_.WaitForFrame(Application::Display().targetFrameRate);
+        // A picture that the driver has finished goes up now, on the beat; one that it has not waits for the drawing.
+        device_.ShowIfFinished();
         Measure();
         for (SDL_Event event; SDL_PollEvent(&event);)
             Handle(event);

@@ -78,6 +78,14 @@ struct Device::Objects {
     Painter painter;
     Target screen;
     Target picture;
+    /// Passed once the driver has finished the picture that was presented last.
+    GLsync finished = nullptr;
+
+    void ForgetFinished()
+    {
+        if (finished)
+            glDeleteSync(std::exchange(finished, nullptr));
+    }
 };
 
 Device::Context::Context(const std::string& title, bool onDesktop)
@@ -135,7 +143,10 @@ Device::Device(const std::string& title, bool onDesktop)
     : context_(title, onDesktop), objects_(std::make_unique<Objects>()), isSoftware_(IsRasterisedInSoftware())
 {}
 
-Device::~Device() = default;
+Device::~Device()
+{
+    objects_->ForgetFinished();
+}
 
 Device& Device::Open(const std::string& title, bool onDesktop)
 {
@@ -188,14 +199,25 @@ void Device::Present(const DrawList& list, const Rect& view, bool smoothEdges)
     }
     ClearOutside(area, window, kLetterbox);
     // The driver starts on the picture now, and finishes it while the next frame is worked out.
+    objects_->ForgetFinished();
+    objects_->finished = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
     glFlush();
     hasUnshownFrame_ = true;
 }
 
 void Device::Show()
 {
-    if (std::exchange(hasUnshownFrame_, false))
-        SDL_GL_SwapWindow(context_.window);
+    if (!std::exchange(hasUnshownFrame_, false))
+        return;
+    objects_->ForgetFinished();
+    SDL_GL_SwapWindow(context_.window);
+    OnShown.Raise();
+}
+
+void Device::ShowIfFinished()
+{
+    if (hasUnshownFrame_ && objects_->finished && glClientWaitSync(objects_->finished, 0, 0) != GL_TIMEOUT_EXPIRED)
+        Show();
 }
 
 } // namespace platform::gl

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/Event.h"
 #include "platform/render/DrawList.h"
 
 #include <memory>
@@ -30,6 +31,12 @@ public:
     void Present(const DrawList& list, const Rect& view, bool smoothEdges);
     /// Shows the picture that was presented last, once it is finished.
     void Show();
+    /// Shows the picture that was presented last if the driver has finished it already. Called as a frame begins, this
+    /// shows pictures at the even beat of the frames whenever the driver keeps up.
+    void ShowIfFinished();
+
+    /// Raised as each picture goes to the window.
+    static inline Event<> OnShown;
 
 private:
     /// Owns SDL's video system, the window and the GL context.
